@@ -1,0 +1,220 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/base/Curve.h"
+#include "engine/base/Names.h"
+#include "engine/content/DataValue.h"
+
+namespace engine {
+
+class NodeFinder;
+
+/// How values are being read.
+struct ReadContext {
+    /// Stored data is read with tolerance, and holds enumerations as numbers. Content is read strictly.
+    bool isRecord = false;
+    /// While checking a template on its own: what its users will supply may be missing.
+    bool isPartial = false;
+    /// Resolves references while a component is being read.
+    const NodeFinder* nodes = nullptr;
+};
+
+/// Reads a `T` from data, and writes it where that makes sense. Specialise it for a type with a notation of its own;
+/// a type with `Describe` needs nothing. `Read` reports a fault with `DataValue::Fail`.
+template <class T>
+struct Codec;
+
+/// The one visitor for a type's stored fields: it reads content, and reads and writes JSON records.
+///
+///     void Describe(Fields& fields) {
+///         fields.Required("zone", zone);
+///         fields.Optional("duration", duration);
+///         fields.Check(duration > 0, "duration must be above 0");
+///     }
+class Fields {
+public:
+    /// Reads from a map; null counts as an empty one.
+    Fields(const DataValue& source, const ReadContext& context);
+    /// Writes into a map.
+    explicit Fields(DataValue& target) : target(&target) {}
+
+    /// Content must give this field.
+    template <class T>
+    void Required(std::string_view name, T& field) { Visit(name, true, &field, Access<T>); }
+    /// The field keeps its default unless the data gives it.
+    template <class T>
+    void Optional(std::string_view name, T& field) { Visit(name, false, &field, Access<T>); }
+
+    /// A rule that content must keep; breaking it is an error at the place being read.
+    void Check(bool holds, std::string_view rule) const;
+
+    bool IsReading() const { return source != nullptr; }
+    bool Has(std::string_view name) const { return source && source->Find(name); }
+    SourcePlace Place() const { return source ? source->Place() : SourcePlace{}; }
+
+    /// Ends the reading of content: a member that nobody asked for is an error, and so is what `Required` and `Check`
+    /// found. A misspelt name is reported first, since it is the likely cause of the others.
+    void Finish() const;
+
+private:
+    using Accessor = void (*)(void* field, const DataValue* from, DataValue* to, const ReadContext&);
+
+    template <class T>
+    static void Access(void* field, const DataValue* from, DataValue* to, const ReadContext& context) {
+        T& value = *static_cast<T*>(field);
+        if (from) {
+            Codec<T>::Read(*from, value, context);
+        } else if constexpr (requires { Codec<T>::Write(value); }) {
+            *to = Codec<T>::Write(value);
+        } else {
+            throw std::logic_error("a field of this type cannot be written");
+        }
+    }
+
+    void Visit(std::string_view name, bool required, void* field, Accessor access);
+
+    const DataValue* source = nullptr;
+    DataValue* target = nullptr;
+    ReadContext context;
+    std::vector<std::string_view> known;
+    mutable std::string firstFault;
+};
+
+/// Reads a piece of content, strictly.
+template <class T>
+T ReadContent(const DataValue& value) {
+    T result{};
+    Codec<T>::Read(value, result, {});
+    return result;
+}
+
+template <class T>
+concept Described = requires(T& value, Fields& fields) { value.Describe(fields); };
+
+template <Described T>
+struct Codec<T> {
+    static void Read(const DataValue& value, T& out, const ReadContext& context) {
+        Fields fields(value, context);
+        out.Describe(fields);
+        fields.Finish();
+    }
+    static DataValue Write(const T& value) {
+        DataValue map = DataValue::Map();
+        Fields fields(map);
+        // `Describe` serves both directions, and changes nothing while writing.
+        const_cast<T&>(value).Describe(fields);
+        return map;
+    }
+};
+
+#define ENGINE_DECLARE_CODEC(Type)                                                   \
+    template <>                                                                      \
+    struct Codec<Type> {                                                             \
+        static void Read(const DataValue& value, Type& out, const ReadContext&);     \
+        static DataValue Write(const Type& value);                                   \
+    }
+
+ENGINE_DECLARE_CODEC(bool);
+ENGINE_DECLARE_CODEC(int);
+ENGINE_DECLARE_CODEC(std::int64_t);
+ENGINE_DECLARE_CODEC(float);
+ENGINE_DECLARE_CODEC(double);
+ENGINE_DECLARE_CODEC(std::string);
+/// Vectors are lists; one number stands for all components.
+ENGINE_DECLARE_CODEC(Vec2);
+ENGINE_DECLARE_CODEC(Vec3);
+ENGINE_DECLARE_CODEC(Vec4);
+ENGINE_DECLARE_CODEC(IVec2);
+/// Euler angles.
+ENGINE_DECLARE_CODEC(Quat);
+/// A palette name or "#rrggbb[aa]", either with an alpha after a blank ("ink 0.5"); or [r, g, b] or [r, g, b, a].
+ENGINE_DECLARE_CODEC(Color);
+/// Taken as it is, for a field whose shape its reader decides.
+ENGINE_DECLARE_CODEC(DataValue);
+
+#undef ENGINE_DECLARE_CODEC
+
+/// A list of keys [time, value], [time, value, slope] or [time, value, in, out], level where no slope is given; or
+/// {linear: [keys]}; or one number.
+template <>
+struct Codec<Curve> {
+    static void Read(const DataValue& value, Curve& out, const ReadContext&);
+};
+
+namespace detail {
+int ReadEnum(const DataValue& value, std::span<const std::string_view> names, const ReadContext& context);
+}
+
+/// Content names the enumerator. A record holds its number, which may be one that the enumeration lacks.
+template <class E>
+    requires std::is_enum_v<E>
+struct Codec<E> {
+    static void Read(const DataValue& value, E& out, const ReadContext& context) {
+        out = static_cast<E>(detail::ReadEnum(value, EnumNames<E>(), context));
+    }
+    static DataValue Write(E value) { return static_cast<int>(value); }
+};
+
+template <class T>
+struct Codec<std::vector<T>> {
+    static void Read(const DataValue& value, std::vector<T>& out, const ReadContext& context) {
+        if (!value.IsList()) value.Fail("expected a list");
+        std::vector<T> items;
+        items.reserve(value.Items().size());
+        for (const DataValue& item : value.Items()) {
+            try {
+                T read{};
+                Codec<T>::Read(item, read, context);
+                items.push_back(std::move(read));
+            } catch (const ContentError&) {
+                // One damaged item must not cost a player the rest of a saved list.
+                if (!context.isRecord) throw;
+            }
+        }
+        if (items.empty() && !value.Items().empty()) value.Fail("a list of the wrong type");
+        out = std::move(items);
+    }
+    static DataValue Write(const std::vector<T>& items)
+        requires requires(T item) { Codec<T>::Write(item); }
+    {
+        DataValue list = DataValue::List();
+        for (const T& item : items) list.Add(Codec<T>::Write(item));
+        return list;
+    }
+};
+
+template <class T>
+struct Codec<std::optional<T>> {
+    static void Read(const DataValue& value, std::optional<T>& out, const ReadContext& context) {
+        if (value.IsNull()) return out.reset();
+        T read{};
+        Codec<T>::Read(value, read, context);
+        out = std::move(read);
+    }
+    static DataValue Write(const std::optional<T>& value)
+        requires requires(T item) { Codec<T>::Write(item); }
+    {
+        return value ? Codec<T>::Write(*value) : DataValue();
+    }
+};
+
+/// A map whose keys are texts or enumerators.
+template <class Key, class T, class Compare>
+struct Codec<std::map<Key, T, Compare>> {
+    static void Read(const DataValue& value, std::map<Key, T, Compare>& out, const ReadContext& context) {
+        if (!value.IsMap()) value.Fail("expected a map");
+        out.clear();
+        for (const DataValue& member : value.Items()) {
+            DataValue key(member.Key());
+            key.SetPlace(member.Place());
+            Codec<T>::Read(member, out[ReadContent<Key>(key)], context);
+        }
+    }
+};
+
+} // namespace engine

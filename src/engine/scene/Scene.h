@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/base/Event.h"
+#include "engine/base/Global.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+/// The one loaded scene: it owns the tree of nodes and the containers that serve them.
+class Scene {
+public:
+    static constexpr std::string_view Folder = "scenes";
+
+    Scene();
+    ~Scene();
+
+    static const std::string& Name() { return Global<Scene>().name; }
+    /// The nameless node above the top of the scene.
+    static Node& Root() { return *Global<Scene>().root; }
+
+    /// Replaces the scene at the end of this frame, but for nodes marked to survive, and ends in the next frame after
+    /// the new components' first frames. A faulty scene throws its `ContentError` and leaves the old one standing.
+    static Task<> Load(std::string sceneName);
+    /// Replaces the scene at once. Only between frames.
+    static void LoadNow(const std::string& sceneName);
+
+    /// Raised while the old scene is still whole, just before it is destroyed.
+    static Event<>& OnUnloading() { return Global<Scene>().onUnloading; }
+    /// Raised when a new scene's components have been woken and enabled.
+    static Event<>& OnLoaded() { return Global<Scene>().onLoaded; }
+
+    /// The services that live for the whole run.
+    static Container& ProjectContainer() { return *Global<Scene>().projectContainer; }
+    /// The loaded scene's services, which include the project's.
+    static Container& CurrentContainer();
+    /// Injects every component on and below `node`, live or not.
+    static void Inject(Container& container, Node& node);
+
+    static Node* Find(std::string_view path) { return Root().Find(path); }
+    template <class T>
+    static T* FindFirst(Search search = Search::LiveOnly) { return Root().GetComponentInChildren<T>(search); }
+    template <class T>
+    static std::vector<Ref<T>> FindAll(Search search = Search::LiveOnly) { return Root().GetComponentsInChildren<T>(search); }
+
+    /// For the application: destroys the nodes that asked for it, then carries out a requested load.
+    void EndFrame();
+    /// For the application: destroys every node, then the containers.
+    void Shutdown();
+
+private:
+    friend class Node;
+    struct LoadRequest;
+
+    void Replace(const std::string& sceneName);
+    void DestroyNodes(std::vector<Ref<Node>> nodes);
+    void DestroyPending();
+    void Unload(bool keepSurvivors);
+
+    std::string name;
+    std::unique_ptr<Container> projectContainer;
+    std::unique_ptr<Container> sceneContainer;
+    std::unique_ptr<Node> root;
+    std::vector<Ref<Node>> doomed;
+    std::vector<std::shared_ptr<LoadRequest>> requests;
+    Event<> onUnloading;
+    Event<> onLoaded;
+};
+
+} // namespace engine

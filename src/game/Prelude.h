@@ -1,0 +1,9 @@
+#pragma once
+
+// Every game header starts with this one.
+
+#include "engine/Engine.h"
+
+namespace game {
+using namespace engine;
+}
