@@ -59,14 +59,18 @@ Task<WebResponse> Web::Get(WebRequest request) {
     co_return pending.TakeResponse();
 }
 
-WebResponse Web::GetBlocking(WebRequest request) { return PendingRequest(std::move(request)).TakeResponse(); }
+WebResponse Web::GetBlocking(WebRequest request) {
+    return PendingRequest(std::move(request)).TakeResponse();
+}
 
 int Web::RequestsInFlight() {
     const WebClient* client = FindGlobal<WebClient>();
     return client ? client->requestsInFlight : 0;
 }
 
-bool Web::IsConfidential(const std::string& url) { return WebWorker::IsHttps(url) || WebWorker::IsLoopback(url); }
+bool Web::IsConfidential(const std::string& url) {
+    return WebWorker::IsHttps(url) || WebWorker::IsLoopback(url);
+}
 
 std::string PercentEncode(std::string_view text) {
     const bool isPathStep = text == "." || text == "..";

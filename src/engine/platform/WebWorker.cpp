@@ -131,11 +131,14 @@ void WebWorker::Wake() {
 bool WebWorker::IsLoopback(const std::string& url) {
     const std::string host = UrlPart(url, CURLUPART_HOST);
     in_addr address{};
-    if (inet_pton(AF_INET, host.c_str(), &address) == 1) return ntohl(address.s_addr) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET;
+    if (inet_pton(AF_INET, host.c_str(), &address) == 1)
+        return ntohl(address.s_addr) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET;
     return host == "localhost" || host == "[::1]";
 }
 
-bool WebWorker::IsHttps(const std::string& url) { return UrlPart(url, CURLUPART_SCHEME) == "https"; }
+bool WebWorker::IsHttps(const std::string& url) {
+    return UrlPart(url, CURLUPART_SCHEME) == "https";
+}
 
 void WebWorker::Run() {
     // Never undone: an abandoned name lookup may outlive this thread.

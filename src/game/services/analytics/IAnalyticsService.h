@@ -18,7 +18,8 @@ public:
     virtual void TileOpened(int tileIndex) = 0;
 
     // These three also report the saved total of watched advertisements, which the caller counts up itself.
-    virtual void RewardAdWatched(std::string_view resourceType, std::string_view resourcesCount, std::string_view id) = 0;
+    virtual void RewardAdWatched(std::string_view resourceType, std::string_view resourcesCount,
+                                 std::string_view id) = 0;
     virtual void RewardAdWatched(std::string_view sourceName) = 0;
     virtual void FacultyChangeRW(FacultyType facultyType) = 0;
 };

@@ -12,23 +12,32 @@ void JournalStudioPlugin::Init(std::string_view /*bearerToken*/, std::string_vie
 
 void JournalStudioPlugin::SendEvent(std::string_view eventName, std::string_view recordJson, std::string_view value) {
     const DataValue record = ParseJson(recordJson).value_or(recordJson);
-    EventJournal::Record("studio", "SendEvent", DataValue::Map().Set("name", eventName).Set("record", record).Set("value", value));
+    EventJournal::Record("studio", "SendEvent",
+                         DataValue::Map().Set("name", eventName).Set("record", record).Set("value", value));
 }
 
-void JournalStudioPlugin::ShowRatePopup() { EventJournal::Record("studio", "showRatePopup"); }
+void JournalStudioPlugin::ShowRatePopup() {
+    EventJournal::Record("studio", "showRatePopup");
+}
 
-void JournalStudioPlugin::DetermineAdvertisingInfo() { EventJournal::Record("studio", "determineAdvertisingInfo"); }
+void JournalStudioPlugin::DetermineAdvertisingInfo() {
+    EventJournal::Record("studio", "determineAdvertisingInfo");
+}
 
-void JournalAnalyticsSdk::Initialize() { EventJournal::Record("analytics", "Initialize"); }
+void JournalAnalyticsSdk::Initialize() {
+    EventJournal::Record("analytics", "Initialize");
+}
 
-void JournalAnalyticsSdk::SendDesignEvent(std::string_view name, std::optional<float> value, const DataValue& customFields) {
+void JournalAnalyticsSdk::SendDesignEvent(std::string_view name, std::optional<float> value,
+                                          const DataValue& customFields) {
     DataValue arguments = DataValue::Map().Set("name", name);
     if (value) arguments.Set("value", *value);
     if (!customFields.IsNull()) arguments.Set("fields", customFields);
     EventJournal::Record("analytics", "SendDesignEvent", arguments);
 }
 
-void JournalAnalyticsSdk::SendProgressionEvent(ProgressionStatus status, std::string_view name, std::optional<int> score) {
+void JournalAnalyticsSdk::SendProgressionEvent(ProgressionStatus status, std::string_view name,
+                                               std::optional<int> score) {
     DataValue arguments = DataValue::Map().Set("name", name).Set("status", EnumName(status));
     if (score) arguments.Set("score", *score);
     EventJournal::Record("analytics", "SendProgressionEvent", arguments);
@@ -40,7 +49,8 @@ std::optional<Attribution> JournalAttributionSdk::CurrentAttribution() {
 }
 
 void JournalAttributionSdk::RecordEvent(std::string_view token, const DataValue& partnerParameters) {
-    EventJournal::Record("attribution", "RecordEvent", DataValue::Map().Set("event", token).Set("parameters", partnerParameters));
+    EventJournal::Record("attribution", "RecordEvent",
+                         DataValue::Map().Set("event", token).Set("parameters", partnerParameters));
 }
 
 void JournalSocialSdk::Initialize(Callback<> onComplete, Callback<void(bool)> /*onGameShown*/) {
@@ -49,7 +59,9 @@ void JournalSocialSdk::Initialize(Callback<> onComplete, Callback<void(bool)> /*
     onComplete();
 }
 
-void JournalSocialSdk::ReportAppActivation() { EventJournal::Record("social", "ReportAppActivation"); }
+void JournalSocialSdk::ReportAppActivation() {
+    EventJournal::Record("social", "ReportAppActivation");
+}
 
 Task<DependencyStatus> JournalCrashReporter::CheckDependencies() {
     EventJournal::Record("crashes", "CheckDependencies");

@@ -13,8 +13,10 @@ public:
 
     virtual void Initialize() = 0;
     /// A named event. `customFields` is a map, or null for none.
-    virtual void SendDesignEvent(std::string_view name, std::optional<float> value = {}, const DataValue& customFields = {}) = 0;
-    virtual void SendProgressionEvent(ProgressionStatus status, std::string_view name, std::optional<int> score = {}) = 0;
+    virtual void SendDesignEvent(std::string_view name, std::optional<float> value = {},
+                                 const DataValue& customFields = {}) = 0;
+    virtual void SendProgressionEvent(ProgressionStatus status, std::string_view name,
+                                      std::optional<int> score = {}) = 0;
 };
 
 } // namespace game

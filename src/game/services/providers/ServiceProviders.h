@@ -26,6 +26,8 @@ struct ServiceProviders {
     std::unique_ptr<IStoreReview> storeReview;
 };
 
-inline ServiceProviders& Providers() { return Global<ServiceProviders>(); }
+inline ServiceProviders& Providers() {
+    return Global<ServiceProviders>();
+}
 
 } // namespace game

@@ -31,7 +31,9 @@ std::optional<int> ToInt(const DataValue& value) {
     return static_cast<int>(std::nearbyint(*number));
 }
 
-std::optional<float> ToFloat(const DataValue& value) { return ParseNumber<float>(value.Text()); }
+std::optional<float> ToFloat(const DataValue& value) {
+    return ParseNumber<float>(value.Text());
+}
 
 std::optional<double> ToDouble(const DataValue& value) {
     std::string text = value.Text();
@@ -49,7 +51,9 @@ std::optional<bool> ToBool(const DataValue& value) {
     return std::nullopt;
 }
 
-std::optional<std::string> ToText(const DataValue& value) { return value.Text(); }
+std::optional<std::string> ToText(const DataValue& value) {
+    return value.Text();
+}
 
 template <class T>
 T Read(std::string_view key, std::optional<T> (*convert)(const DataValue&), std::string_view kind, T failure) {
@@ -66,7 +70,9 @@ T Read(std::string_view key, std::optional<T> (*convert)(const DataValue&), std:
 
 } // namespace
 
-JVModuleCallbacks& JVRemoteConfig::Callbacks() { return Global<RemoteConfigCallbacks>(); }
+JVModuleCallbacks& JVRemoteConfig::Callbacks() {
+    return Global<RemoteConfigCallbacks>();
+}
 
 void JVRemoteConfig::AddDefaultValue(std::string_view key, DataValue value) {
     JVRemoteConfigModule* module = JVRemoteConfigModule::Instance();
@@ -75,14 +81,24 @@ void JVRemoteConfig::AddDefaultValue(std::string_view key, DataValue value) {
     module->Values().Set(key, std::move(value));
 }
 
-int JVRemoteConfig::GetIntValue(std::string_view key) { return Read(key, ToInt, "an integer", -1); }
+int JVRemoteConfig::GetIntValue(std::string_view key) {
+    return Read(key, ToInt, "an integer", -1);
+}
 
-float JVRemoteConfig::GetFloat(std::string_view key) { return Read(key, ToFloat, "a number", -1.0f); }
+float JVRemoteConfig::GetFloat(std::string_view key) {
+    return Read(key, ToFloat, "a number", -1.0f);
+}
 
-double JVRemoteConfig::GetDoubleValue(std::string_view key) { return Read(key, ToDouble, "a number", -1.0); }
+double JVRemoteConfig::GetDoubleValue(std::string_view key) {
+    return Read(key, ToDouble, "a number", -1.0);
+}
 
-bool JVRemoteConfig::GetBooleanValue(std::string_view key) { return Read(key, ToBool, "true or false", false); }
+bool JVRemoteConfig::GetBooleanValue(std::string_view key) {
+    return Read(key, ToBool, "true or false", false);
+}
 
-std::string JVRemoteConfig::GetStringValue(std::string_view key) { return Read(key, ToText, "a text", std::string()); }
+std::string JVRemoteConfig::GetStringValue(std::string_view key) {
+    return Read(key, ToText, "a text", std::string());
+}
 
 } // namespace Jolvane
