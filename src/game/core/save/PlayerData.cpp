@@ -12,7 +12,9 @@ float PlayerData::PerkSum(LevelUpPerks perk) const {
     return sum ? *sum : 0;
 }
 
-void PlayerData::AddToPerkSum(LevelUpPerks perk, float amount) { LevelUpData.SetValue(perk, PerkSum(perk) + amount); }
+void PlayerData::AddToPerkSum(LevelUpPerks perk, float amount) {
+    LevelUpData.SetValue(perk, PerkSum(perk) + amount);
+}
 
 void PlayerData::Describe(Fields& fields) {
     fields.Optional("Level", Level);

@@ -44,7 +44,7 @@ struct AnalyticsData {
 
 /// What the player has chosen in the settings menu.
 struct SettingsData {
-    static constexpr int QualityLevelCount = 3;
+    static constexpr int QualityLevelCount = 4;
 
     StoredValue<bool> SoundEnabled{true};
     StoredValue<bool> VibrationEnabled{true};

@@ -31,7 +31,8 @@ void LoadRecord(std::string_view key, Record& record) {
     const std::filesystem::path copy = Global<DataFolder>().KeepAside(key, text);
     const bool restored = FromJson(preferences.GetBackupString(key), record);
     Log::Warning("The saved {} cannot be read ({}); going on from {}", key,
-                 copy.empty() ? "no copy could be kept" : "kept as " + copy.string(), restored ? "the backup" : "the defaults");
+                 copy.empty() ? "no copy could be kept" : "kept as " + copy.string(),
+                 restored ? "the backup" : "the defaults");
 }
 
 } // namespace
@@ -65,6 +66,8 @@ void SaveLoadService::Write() const {
     preferences.SetString(SaveDataKey, ToJson(_data));
 }
 
-void SaveLoadService::ApplicationOnQuitting() { _gameTimer.Dispose(); }
+void SaveLoadService::ApplicationOnQuitting() {
+    _gameTimer.Dispose();
+}
 
 } // namespace game

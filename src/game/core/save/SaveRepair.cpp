@@ -5,7 +5,9 @@ namespace game {
 namespace {
 
 template <class Enum>
-bool IsKnown(Enum value) { return !EnumName(value).empty(); }
+bool IsKnown(Enum value) {
+    return !EnumName(value).empty();
+}
 
 template <class Enum>
 void ResetIfUnknown(StoredValue<Enum>& stored, const StoredValue<Enum>& fresh) {
@@ -19,9 +21,13 @@ void DropUnknown(StoredList<Enum>& list) {
     list.UpdateItems(std::move(known));
 }
 
-void RaiseTo(StoredValue<int>& stored, int least) { stored.SetValue(std::max(stored.Value(), least)); }
+void RaiseTo(StoredValue<int>& stored, int least) {
+    stored.SetValue(std::max(stored.Value(), least));
+}
 
-float SoundAmount(float amount) { return std::isfinite(amount) && amount > 0 ? amount : 0; }
+float SoundAmount(float amount) {
+    return std::isfinite(amount) && amount > 0 ? amount : 0;
+}
 
 void RepairAmounts(StoredList<ResourceSaveData>& amounts) {
     std::list<ResourceSaveData> sound;
@@ -48,7 +54,8 @@ void RepairPlayer(PlayerData& player) {
     RaiseTo(player.WandLevel, 1);
     ResetIfUnknown(player.SelectedFaculty, fresh.SelectedFaculty);
     // The faculty tables have no row for `None`.
-    if (player.SelectedFaculty.Value() == FacultyType::None) player.SelectedFaculty.SetValue(fresh.SelectedFaculty.Value());
+    if (player.SelectedFaculty.Value() == FacultyType::None)
+        player.SelectedFaculty.SetValue(fresh.SelectedFaculty.Value());
     ResetIfUnknown(player.CurrentSkinType, fresh.CurrentSkinType);
     RepairPerks(player.LevelUpData);
     DropUnknown(player.OpenedSkins);
@@ -64,7 +71,8 @@ void RepairSave(SaveLoadData& data, RewardData& rewards) {
 
     RepairAmounts(data.ResourcesData.Resources);
     for (const LevelType level : data.LevelsData.Keys()) {
-        for (TileOpenerSaveData& opener : data.LevelsData.GetValue(level).TileOpenersData) RepairAmounts(opener.ResourceSaveData);
+        for (TileOpenerSaveData& opener : data.LevelsData.GetValue(level).TileOpenersData)
+            RepairAmounts(opener.ResourceSaveData);
     }
 
     ResetIfUnknown(data.QuestsData.LastCompleteLevel, fresh.QuestsData.LastCompleteLevel);

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "game/Prelude.h"
 #include <list>
 #include <stdexcept>
+
+#include "game/Prelude.h"
 #include "game/core/save/StoredItems.h"
 
 namespace game {
@@ -36,7 +37,8 @@ public:
 
     bool ContainsKey(const TKey& key) const { return GetIndex(key) >= 0; }
     bool ContainsValue(const TValue& value) const {
-        return std::ranges::any_of(items, [&](const KeyValuePair& entry) { return stored::AreEqual(entry.Value, value); });
+        return std::ranges::any_of(items,
+                                   [&](const KeyValuePair& entry) { return stored::AreEqual(entry.Value, value); });
     }
     bool Contains(const KeyValuePair& pair) const {
         const TValue* value = TryGetValue(pair.Key);
@@ -54,7 +56,8 @@ public:
 
     /// Throws when the key is present.
     void Add(TKey key, TValue value) {
-        if (ContainsKey(key)) throw std::invalid_argument("Element with the same key already exists in the Dictionary.");
+        if (ContainsKey(key))
+            throw std::invalid_argument("Element with the same key already exists in the Dictionary.");
         items.push_back({std::move(key), std::move(value)});
         Announce();
     }
@@ -99,7 +102,8 @@ public:
     void Describe(Fields& fields) {
         stored::DescribeItems(fields, items);
         // Only a damaged text has a key twice; its first entry stands.
-        if (fields.IsReading()) items.remove_if([this](const KeyValuePair& entry) { return &GetItem(entry.Key) != &entry; });
+        if (fields.IsReading())
+            items.remove_if([this](const KeyValuePair& entry) { return &GetItem(entry.Key) != &entry; });
     }
 
     /// Raised with a copy of the entries.

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "game/Prelude.h"
 #include <list>
 #include <stdexcept>
+
+#include "game/Prelude.h"
 
 namespace game {
 
@@ -22,7 +23,8 @@ bool AreEqual(const T& a, const T& b) {
 /// Throws when the items do not fit into `array` from `arrayIndex` on.
 template <class T>
 void CopyItems(const std::list<T>& items, std::span<T> array, int arrayIndex) {
-    if (arrayIndex < 0 || arrayIndex + std::ssize(items) > std::ssize(array)) throw std::out_of_range("the items do not fit into the array");
+    if (arrayIndex < 0 || arrayIndex + std::ssize(items) > std::ssize(array))
+        throw std::out_of_range("the items do not fit into the array");
     std::ranges::copy(items, array.begin() + arrayIndex);
 }
 

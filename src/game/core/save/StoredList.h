@@ -1,8 +1,9 @@
 #pragma once
 
-#include "game/Prelude.h"
 #include <list>
 #include <stdexcept>
+
+#include "game/Prelude.h"
 #include "game/core/save/StoredItems.h"
 
 namespace game {

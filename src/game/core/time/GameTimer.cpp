@@ -20,7 +20,9 @@ void GameTimer::PauseTimer() {
     _hasBeenPaused = true;
 }
 
-void GameTimer::ResumeTimer() { _isOnPause = false; }
+void GameTimer::ResumeTimer() {
+    _isOnPause = false;
+}
 
 void GameTimer::StopTimer() {
     Dispose();
