@@ -11,7 +11,7 @@ find_package(SDL2 REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(yaml-cpp REQUIRED)
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
-pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(Gles REQUIRED IMPORTED_TARGET egl glesv2)
 pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
 
 add_library(Navigation INTERFACE IMPORTED)
