@@ -22,9 +22,13 @@ std::span<const Pointer> Input::Touches() {
     return Pointers();
 }
 
-bool Input::WasPressed(Key key) { return std::ranges::count(PressedKeys(), key) > 0; }
+bool Input::WasPressed(Key key) {
+    return std::ranges::count(PressedKeys(), key) > 0;
+}
 
-bool Input::WasAnythingPressed() { return !PressedKeys().empty() || std::ranges::any_of(Pointers(), &Pointer::pressed); }
+bool Input::WasAnythingPressed() {
+    return !PressedKeys().empty() || std::ranges::any_of(Pointers(), &Pointer::pressed);
+}
 
 void Input::QueuePress(Vec2 position, int pointerId) {
     Global<Input>().queue.push_back({Queued::Kind::Press, pointerId, position});
@@ -38,13 +42,17 @@ void Input::QueueRelease(Vec2 position, int pointerId) {
     Global<Input>().queue.push_back({Queued::Kind::Release, pointerId, position});
 }
 
-void Input::QueueCancel() { Global<Input>().queue.push_back({Queued::Kind::Cancel}); }
+void Input::QueueCancel() {
+    Global<Input>().queue.push_back({Queued::Kind::Cancel});
+}
 
 void Input::QueueWheel(float notches) {
     Global<Input>().queue.push_back({.kind = Queued::Kind::Wheel, .notches = notches});
 }
 
-void Input::QueueKey(Key key) { Global<Input>().queue.push_back({.kind = Queued::Kind::Key, .key = key}); }
+void Input::QueueKey(Key key) {
+    Global<Input>().queue.push_back({.kind = Queued::Kind::Key, .key = key});
+}
 
 void Input::QueueText(std::string_view typed) {
     Global<Input>().queue.push_back({.kind = Queued::Kind::Text, .text = std::string(typed)});
@@ -124,7 +132,8 @@ void Input::ImitatePinch() {
     for (int finger = 0; finger < 2; ++finger) {
         const Vec2 outward(finger == 0 ? -size.x : size.x, 0);
         const Vec2 start = size * 0.5f + outward * Reach;
-        pinch[finger] = {.id = finger, .position = start + outward * step, .startPosition = start, .delta = outward * step};
+        pinch[finger] = {
+            .id = finger, .position = start + outward * step, .startPosition = start, .delta = outward * step};
     }
 }
 

@@ -16,9 +16,13 @@ namespace engine {
 enum class Key : std::uint8_t { Other, Backspace, Delete, Enter, Escape, Left, Right, Up, Down, Home, End };
 
 /// The key that types this lower-case ASCII character.
-constexpr Key CharacterKey(char character) { return static_cast<Key>(character); }
+constexpr Key CharacterKey(char character) {
+    return static_cast<Key>(character);
+}
 
-constexpr bool EditsText(Key key) { return key > Key::Other && key <= Key::End; }
+constexpr bool EditsText(Key key) {
+    return key > Key::Other && key <= Key::End;
+}
 
 /// A finger on the screen, or the mouse while its left button is down. Screen pixels, y up.
 struct Pointer {
