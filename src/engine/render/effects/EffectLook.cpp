@@ -12,7 +12,9 @@ float Ramp(float from, float to, float value) {
 }
 
 /// The coverage at this signed distance from an outline, which is negative inside.
-float Inside(float distance) { return Ramp(0.025f, -0.025f, distance); }
+float Inside(float distance) {
+    return Ramp(0.025f, -0.025f, distance);
+}
 
 float DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
     return Distance(p, Lerp(a, b, Dot(p - a, b - a) / Dot(b - a, b - a)));
@@ -128,7 +130,8 @@ LookSample SampleLook(EffectLook look, Vec2 p) {
         case EffectLook::Orb: return {Ramp(0.98f, 0.35f, radius), 1, Ramp(0.5f, 0.18f, radius)};
         case EffectLook::Disc: {
             const float glint = Ramp(0.3f, 0.18f, Distance(p, Vec2(-0.3f, 0.35f)));
-            return {Inside(radius - 0.93f), 1 - 0.25f * Ramp(0.85f, 1.1f, Distance(p, Vec2(-0.15f, 0.2f))), 0.7f * glint};
+            return {Inside(radius - 0.93f), 1 - 0.25f * Ramp(0.85f, 1.1f, Distance(p, Vec2(-0.15f, 0.2f))),
+                    0.7f * glint};
         }
         case EffectLook::Ring: {
             const float band = Ramp(0.82f, 0.87f, radius);
