@@ -9,7 +9,8 @@
 
 namespace engine {
 
-/// The devices that an application runs on. A program fills this in, and the application takes it over.
+/// The devices that an application runs on. A program fills this in, and the application takes it over. The
+/// sound device goes to the `Mixer`, at any time.
 struct Platform {
     std::unique_ptr<Clock> clock;
     /// An `OffscreenDisplay` of the default size unless given.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "engine/base/Global.h"
 #include "engine/base/Math.h"
@@ -14,6 +15,9 @@ enum class ScreenOrientation { Portrait, Landscape };
 class Screen {
 public:
     static constexpr IVec2 DefaultSize{540, 960};
+
+    /// Reads "540x960"; nothing for any other form, or a side outside 16 to 8192.
+    static std::optional<IVec2> ParseSize(std::string_view text);
 
     /// At least one pixel each way.
     static IVec2 Size() { return Global<Screen>().size; }
