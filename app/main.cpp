@@ -2,6 +2,7 @@
 #include <random>
 
 #include <CLI/CLI.hpp>
+#include <fmt/core.h>
 #include <malloc.h>
 
 #include "engine/app/Application.h"
@@ -73,7 +74,8 @@ int main(int argc, char** argv) try {
     CLI::App command("Wandisle: a young wizard crosses the floating isles.", "wandisle");
     command.set_version_flag("--version", fmt::format("Wandisle {}", Lifecycle::Version()));
     command.add_option("--data-dir", options.dataFolder, "Where the game is saved")->type_name("DIR");
-    command.add_option("--content-dir", options.contentFolder, "Where the levels, models and sounds are")->type_name("DIR");
+    command.add_option("--content-dir", options.contentFolder, "Where the levels, models and sounds are")
+        ->type_name("DIR");
     command.add_option_function<std::string>("--size", readSize, "The window's size")->type_name("WxH");
     try {
         command.parse(argc, argv);

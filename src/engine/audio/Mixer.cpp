@@ -84,7 +84,9 @@ const Mixer::Voice* Mixer::FindPlaying(VoiceId id) const {
     return found == voices.end() || found->stopping ? nullptr : &*found;
 }
 
-bool Mixer::IsPlaying(VoiceId id) const { return FindPlaying(id) != nullptr; }
+bool Mixer::IsPlaying(VoiceId id) const {
+    return FindPlaying(id) != nullptr;
+}
 
 bool Mixer::IsLooping(VoiceId id) const {
     const Voice* voice = FindPlaying(id);

@@ -46,7 +46,8 @@ void Sound::Describe(Fields& fields) {
                  "variants go with exactly one parameter that has no semitones");
     fields.Check(parameters.size() <= MaxParameters, "a sound has at most 4 parameters");
     for (const Variant& variant : variants) {
-        fields.Check(volume * variant.volume > 0 && volume * variant.volume <= 1, "volume must be above 0 and at most 1");
+        fields.Check(volume * variant.volume > 0 && volume * variant.volume <= 1,
+                     "volume must be above 0 and at most 1");
     }
     fields.Check(randomPitch >= 0 && randomPitch <= 12, "randomPitch must be from 0 to 12");
     fields.Check(fadeIn >= 0 && fadeOut >= 0, "fades must not be negative");
@@ -61,6 +62,8 @@ const Sound::Variant& Sound::VariantFor(std::string_view label) const {
     return variants.front();
 }
 
-const Sound::Variant& Sound::VariantFor(float value) const { return VariantFor(std::to_string(RoundToInt(value))); }
+const Sound::Variant& Sound::VariantFor(float value) const {
+    return VariantFor(std::to_string(RoundToInt(value)));
+}
 
 } // namespace engine

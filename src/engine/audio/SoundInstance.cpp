@@ -14,7 +14,9 @@ void SoundInstance::SetLabel(std::string_view name, std::string_view label) {
     }
 }
 
-void SoundInstance::SetFirstParameter(float value) { SetValue(0, value); }
+void SoundInstance::SetFirstParameter(float value) {
+    SetValue(0, value);
+}
 
 void SoundInstance::SetValue(std::size_t index, float value) {
     values[index] = value;
@@ -39,13 +41,17 @@ void SoundInstance::Start() {
     voice = mixer.Play({sound, variant, source, volume, semitones});
 }
 
-void SoundInstance::Stop() { Global<Mixer>().Stop(voice); }
+void SoundInstance::Stop() {
+    Global<Mixer>().Stop(voice);
+}
 
 void SoundInstance::Release() {
     if (Global<Mixer>().IsLooping(voice)) Stop();
     *this = {};
 }
 
-bool SoundInstance::IsPlaying() const { return Global<Mixer>().IsPlaying(voice); }
+bool SoundInstance::IsPlaying() const {
+    return Global<Mixer>().IsPlaying(voice);
+}
 
 } // namespace engine

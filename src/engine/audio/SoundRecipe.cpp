@@ -12,7 +12,8 @@ std::optional<float> NoteFrequency(std::string_view name) {
     constexpr std::string_view Octave = "C.D.EF.G.A.B";
     constexpr int SemitoneOfA4 = 57;
 
-    if (name.size() < 2 || name.front() < 'A' || name.front() > 'G' || name.back() < '0' || name.back() > '8') return {};
+    if (name.size() < 2 || name.front() < 'A' || name.front() > 'G' || name.back() < '0' || name.back() > '8')
+        return {};
     const std::string_view accidental = name.substr(1, name.size() - 2);
     if (!accidental.empty() && accidental != "#" && accidental != "b") return {};
 

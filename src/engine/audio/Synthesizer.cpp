@@ -9,9 +9,13 @@ constexpr float Rate = SoundDevice::SampleRate;
 /// Pitch, filters and the fading of overtones are worked out once for this many samples.
 constexpr std::size_t ControlPeriod = 16;
 
-std::size_t ToSamples(float seconds) { return static_cast<std::size_t>(std::lround(seconds * Rate)); }
+std::size_t ToSamples(float seconds) {
+    return static_cast<std::size_t>(std::lround(seconds * Rate));
+}
 
-float Sine(double cycles) { return std::sin(2 * Pi * static_cast<float>(cycles - std::floor(cycles))); }
+float Sine(double cycles) {
+    return std::sin(2 * Pi * static_cast<float>(cycles - std::floor(cycles)));
+}
 
 /// A two-pole state-variable filter, which stays stable while its cut-off moves.
 class Filter {

@@ -48,7 +48,8 @@ public:
     Clip Upload(std::span<const float> samples) override {
         ALuint& buffer = buffers.emplace_back();
         alGenBuffers(1, &buffer);
-        alBufferData(buffer, AL_FORMAT_MONO_FLOAT32, samples.data(), static_cast<ALsizei>(samples.size_bytes()), SampleRate);
+        alBufferData(buffer, AL_FORMAT_MONO_FLOAT32, samples.data(), static_cast<ALsizei>(samples.size_bytes()),
+                     SampleRate);
         return static_cast<Clip>(buffer);
     }
 

@@ -12,7 +12,9 @@ namespace {
 /// Fingers are numbered from 0.
 constexpr int MouseId = -1;
 
-[[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError())); }
+[[noreturn]] void Fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
 
 void StartVideo() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -78,7 +80,8 @@ void QueueInput(const SDL_Event& event, Vec2 windowSize) {
         case SDL_FINGERUP: return Input::QueueRelease(finger(event.tfinger.x, event.tfinger.y), fingerId());
         case SDL_TEXTINPUT: return Input::QueueText(event.text.text);
         case SDL_KEYDOWN:
-            if (const Key key = ToKey(event.key.keysym.sym); !event.key.repeat || (Input::IsTyping() && EditsText(key))) {
+            if (const Key key = ToKey(event.key.keysym.sym);
+                !event.key.repeat || (Input::IsTyping() && EditsText(key))) {
                 Input::QueueKey(key);
             }
             return;
@@ -127,9 +130,13 @@ Window::Window(const std::string& title, std::optional<IVec2> size) : handles(st
 
 Window::~Window() = default;
 
-bool Window::IsVisible() const { return (SDL_GetWindowFlags(handles->window) & SDL_WINDOW_MINIMIZED) == 0; }
+bool Window::IsVisible() const {
+    return (SDL_GetWindowFlags(handles->window) & SDL_WINDOW_MINIMIZED) == 0;
+}
 
-void Window::Present() { SDL_GL_SwapWindow(handles->window); }
+void Window::Present() {
+    SDL_GL_SwapWindow(handles->window);
+}
 
 void Window::Update() {
     SDL_PumpEvents();
@@ -171,6 +178,8 @@ std::string Window::Clipboard() const {
     return text ? text.get() : "";
 }
 
-void Window::SetClipboard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+void Window::SetClipboard(const std::string& text) {
+    SDL_SetClipboardText(text.c_str());
+}
 
 } // namespace engine
