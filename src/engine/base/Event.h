@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <tuple>
 #include <memory>
 
@@ -33,7 +34,7 @@ protected:
     using Handler = Callback<void(void*)>;
 
     Subscription Add(const Object& owner, Handler handler, bool once);
-    void Call(void* arguments) const;
+    void Call(void* arguments, std::string_view isolatedOccasion) const;
 
 private:
     struct List;
@@ -59,7 +60,13 @@ public:
 
     void Raise(Args... args) const {
         std::tuple<Args&...> arguments{args...};
-        Call(&arguments);
+        Call(&arguments, {});
+    }
+
+    /// Like `Raise`, but a handler that throws is logged as an error of `occasion`, and the others still run.
+    void RaiseIsolated(std::string_view occasion, Args... args) const {
+        std::tuple<Args&...> arguments{args...};
+        Call(&arguments, occasion);
     }
 
 private:

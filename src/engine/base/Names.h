@@ -17,6 +17,9 @@ std::string TypeName(const std::type_info& type);
 /// " (did you mean 'x'?)" with the candidate that is spelt most like `name`; empty without candidates.
 std::string SuggestName(std::string_view name, std::span<const std::string_view> candidates);
 
+/// How many letters must be added, dropped or changed to turn one name into the other.
+std::size_t SpellingDistance(std::string_view a, std::string_view b);
+
 namespace detail {
 inline constexpr std::size_t MaxEnumerators = 40;
 

@@ -41,7 +41,6 @@ public:
 
 private:
     struct Folder;
-    class Expander;
 
     Folder& Open(std::string_view name);
 

@@ -22,6 +22,17 @@ public:
     ContentError(SourcePlace place, std::string_view reason);
 };
 
+/// Something is missing that whoever uses the definition could still supply.
+class IncompleteError : public ContentError {
+public:
+    using ContentError::ContentError;
+};
+
+class MissingParameterError : public IncompleteError {
+public:
+    using IncompleteError::IncompleteError;
+};
+
 /// Parsed YAML or JSON: a scalar, a list, or a map that keeps its members in order.
 class DataValue {
 public:
@@ -72,6 +83,8 @@ public:
     DataValue Take(std::string_view name);
     /// Appends to this list and returns it.
     DataValue& Add(DataValue item);
+    /// Appends to this map without looking for a member of that name, and returns it.
+    DataValue& Add(std::string name, DataValue member);
 
     /// Lays `overrides` over this value: maps merge member by member, anything else replaces.
     void Merge(const DataValue& overrides);

@@ -18,8 +18,6 @@ class NodeFinder;
 struct ReadContext {
     /// Stored data is read with tolerance, and holds enumerations as numbers. Content is read strictly.
     bool isRecord = false;
-    /// While checking a template on its own: what its users will supply may be missing.
-    bool isPartial = false;
     /// Resolves references while a component is being read.
     const NodeFinder* nodes = nullptr;
 };
@@ -50,15 +48,14 @@ public:
     template <class T>
     void Optional(std::string_view name, T& field) { Visit(name, false, &field, Access<T>); }
 
-    /// A rule that content must keep; breaking it is an error at the place being read.
+    /// A rule that content must keep; breaking it throws, with the place being read.
     void Check(bool holds, std::string_view rule) const;
 
     bool IsReading() const { return source != nullptr; }
     bool Has(std::string_view name) const { return source && source->Find(name); }
     SourcePlace Place() const { return source ? source->Place() : SourcePlace{}; }
 
-    /// Ends the reading of content: a member that nobody asked for is an error, and so is what `Required` and `Check`
-    /// found. A misspelt name is reported first, since it is the likely cause of the others.
+    /// Ends the reading of content: a member that nobody asked for is an error.
     void Finish() const;
 
 private:
@@ -82,7 +79,6 @@ private:
     DataValue* target = nullptr;
     ReadContext context;
     std::vector<std::string_view> known;
-    mutable std::string firstFault;
 };
 
 /// Reads a piece of content, strictly.

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class ComponentRunner;
+
 /// Whether a search also looks at nodes that are not live.
 enum class Search { LiveOnly, IncludeInactive };
 
@@ -150,6 +152,7 @@ public:
 private:
     friend class NodeBuilder;
     friend class Scene;
+    friend class Template;
 
     explicit Node(std::string name) : name(std::move(name)) {}
 
@@ -158,7 +161,7 @@ private:
     void LinkTo(Node* newParent);
     /// Brings `live` up to date here and below, and runs the hooks that follow from it.
     void UpdateLive();
-    void SpreadLive(std::vector<Ref<Component>>& affected);
+    void SpreadLive(ComponentRunner& runner);
     [[noreturn]] void ThrowMissingComponent(const std::type_info& type) const;
 
     void MarkMoved() {

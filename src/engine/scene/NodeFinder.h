@@ -17,7 +17,7 @@ public:
 
     NodeFinder(const Index& index, Node& origin) : index(index), origin(origin) {}
 
-    /// The named node. Null for a null value, and for a dangling name in a partial read.
+    /// The named node, or null for a null value.
     static Node* Resolve(const DataValue& reference, const ReadContext& context);
     [[noreturn]] static void FailWithoutComponent(const DataValue& reference, const std::type_info& type);
 
@@ -37,7 +37,7 @@ struct Codec<Ref<T>> {
             out = node;
         } else {
             out = node ? node->GetComponent<T>() : nullptr;
-            if (node && !out && !context.isPartial) NodeFinder::FailWithoutComponent(value, typeid(T));
+            if (node && !out) NodeFinder::FailWithoutComponent(value, typeid(T));
         }
     }
 };

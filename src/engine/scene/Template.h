@@ -14,6 +14,9 @@ public:
     /// Takes a name or a node. Throws a `ContentError` when it is missing or faulty.
     static Template Load(const DataValue& reference);
 
+    /// Every template that has been loaded so far, for the content check.
+    static const std::vector<Template>& Loaded();
+
     /// Makes a copy with the template's own local pose, under `parent` or at the top of the scene. It is injected
     /// from the current container and, unless inactive, woken before this returns.
     Node& Instantiate(Node* parent = nullptr) const;
@@ -34,6 +37,8 @@ public:
     bool operator==(const Template&) const = default;
 
 private:
+    Node& MakeCopy(Node* parent, const Callback<void(Node&)>& place) const;
+
     std::shared_ptr<const DataValue> definition;
 };
 

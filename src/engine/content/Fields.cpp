@@ -1,0 +1,60 @@
+#include "engine/content/Fields.h"
+
+#include <fmt/core.h>
+
+namespace engine {
+
+namespace {
+constexpr std::size_t LikelyTypoDistance = 2;
+}
+
+Fields::Fields(const DataValue& source, const ReadContext& context) : source(&source), context(context) {
+    if (!source.IsMap() && (context.isRecord || !source.IsNull())) source.Fail("expected a map of fields");
+}
+
+void Fields::Visit(std::string_view name, bool required, void* field, Accessor access) {
+    if (target) {
+        DataValue written;
+        access(field, nullptr, &written, context);
+        target->Set(name, std::move(written));
+        return;
+    }
+
+    const DataValue* member = source->Find(name);
+    if (context.isRecord) {
+        try {
+            if (member) access(field, member, nullptr, context);
+        } catch (const ContentError&) { // NOLINT(bugprone-empty-catch): the field keeps its default.
+        }
+        return;
+    }
+
+    if (required && (!member || member->IsNull())) {
+        std::string reason = fmt::format("the required field '{}' is missing", name);
+        for (const DataValue& other : source->Items()) {
+            if (&other != member && SpellingDistance(other.Key(), name) <= LikelyTypoDistance &&
+                std::ranges::find(known, other.Key()) == known.end()) {
+                reason += fmt::format(" (is '{}' meant to be it?)", other.Key());
+            }
+        }
+        Check(false, reason);
+    }
+    known.push_back(member ? member->Key() : name);
+    if (member) access(field, member, nullptr, context);
+}
+
+void Fields::Check(bool holds, std::string_view rule) const {
+    if (holds || !source || context.isRecord) return;
+    throw IncompleteError(source->Place(), source->Key().empty() ? std::string(rule) : fmt::format("{}: {}", source->Key(), rule));
+}
+
+void Fields::Finish() const {
+    if (!source || context.isRecord) return;
+    for (const DataValue& member : source->Items()) {
+        if (std::ranges::find(known, member.Key()) == known.end()) {
+            member.Fail("unknown field" + SuggestName(member.Key(), known));
+        }
+    }
+}
+
+} // namespace engine

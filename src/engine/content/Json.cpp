@@ -1,0 +1,102 @@
+#include "engine/content/Json.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/content/DataBuilder.h"
+
+namespace engine {
+
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::size_t MaxJsonBytes = 8 << 20;
+
+/// Of members with one name, the last holds.
+DataValue WithoutRepeatedKeys(DataValue map) {
+    std::unordered_map<std::string, std::size_t> positions;
+    DataValue unique = DataValue::Map();
+    for (DataValue& member : map.Items()) {
+        const auto [position, isNew] = positions.emplace(member.Key(), positions.size());
+        if (isNew) unique.Items().emplace_back();
+        unique.Items()[position->second] = std::move(member);
+    }
+    return unique;
+}
+
+class JsonReader final : public Json::json_sax_t {
+public:
+    DataValue TakeResult() { return builder.TakeResult(); }
+
+    bool null() override { return Add({}); }
+    bool boolean(bool value) override { return Add(value); }
+    bool number_integer(std::int64_t value) override { return Add(value); }
+    bool number_unsigned(std::uint64_t value) override { return AddNumber(std::to_string(value)); }
+    bool number_float(double, const std::string& text) override { return AddNumber(text); }
+    bool string(std::string& text) override { return Add(std::move(text)); }
+    bool binary(Json::binary_t&) override { return false; }
+    bool start_object(std::size_t) override { return builder.Open(DataValue::Map()); }
+    bool end_object() override { return Add(WithoutRepeatedKeys(builder.Close())); }
+    bool start_array(std::size_t) override { return builder.Open(DataValue::List()); }
+    bool end_array() override { return Add(builder.Close()); }
+    bool parse_error(std::size_t, const std::string&, const Json::exception&) override { return false; }
+
+    bool key(std::string& name) override {
+        builder.SetKey(std::move(name));
+        return true;
+    }
+
+private:
+    bool AddNumber(const std::string& text) { return Add(DataValue(DataValue::Kind::Number, text)); }
+
+    bool Add(DataValue value) {
+        builder.Add(std::move(value));
+        return true;
+    }
+
+    DataBuilder builder;
+};
+
+void AppendText(const std::string& text, std::string& out) {
+    out += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+void Append(const DataValue& value, std::string& out) {
+    switch (value.GetKind()) {
+        case DataValue::Kind::Null: out += "null"; return;
+        case DataValue::Kind::Bool: out += value.Text(); return;
+        case DataValue::Kind::Text: AppendText(value.Text(), out); return;
+        case DataValue::Kind::Number:
+            // YAML allows spellings that JSON does not, such as ".5".
+            out += Json::accept(value.Text()) ? value.Text() : DataValue(value.AsNumber().value_or(0)).Text();
+            return;
+        case DataValue::Kind::List:
+        case DataValue::Kind::Map: break;
+    }
+    out += value.IsMap() ? '{' : '[';
+    for (const DataValue& item : value.Items()) {
+        if (&item != value.Items().data()) out += ',';
+        if (value.IsMap()) {
+            AppendText(item.Key(), out);
+            out += ':';
+        }
+        Append(item, out);
+    }
+    out += value.IsMap() ? '}' : ']';
+}
+
+} // namespace
+
+std::optional<DataValue> ParseJson(std::string_view text) {
+    JsonReader reader;
+    if (text.size() > MaxJsonBytes || !Json::sax_parse(text, &reader)) return std::nullopt;
+    return reader.TakeResult();
+}
+
+std::string WriteJson(const DataValue& value) {
+    std::string text;
+    Append(value, text);
+    return text;
+}
+
+} // namespace engine

@@ -1,0 +1,97 @@
+#include "engine/scene/NodeBuilder.h"
+
+#include "engine/content/ContentLibrary.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+namespace {
+constexpr std::array<std::string_view, 11> NodeKeys{"name", "template", "with", "overrides", "position", "rotation",
+                                                    "scale", "active", "layer", "survives", "children"};
+}
+
+std::unique_ptr<Node> NodeBuilder::Build(std::span<const DataValue> nodes, Layer parentLayer, const FaultHandler& onFault) {
+    std::unique_ptr<Node> holder(new Node(""));
+    holder->layer = parentLayer;
+
+    // Every node and component exists before any field is read, so references may point anywhere.
+    NodeBuilder builder;
+    for (const DataValue& node : nodes) builder.AddNode(node, *holder);
+    for (const Unread& component : builder.components) {
+        try {
+            builder.Read(component);
+        } catch (const ContentError& error) {
+            if (!onFault) throw;
+            onFault(error);
+        }
+    }
+    return holder;
+}
+
+std::unique_ptr<Node> NodeBuilder::BuildScene(const std::string& name, const FaultHandler& onFault) {
+    ContentLibrary& library = Global<ContentLibrary>();
+    const DataValue& scene = library.Find(Scene::Folder, name);
+    if (!scene.IsList()) scene.Fail("a scene is a list of nodes");
+    std::vector<DataValue> nodes;
+    nodes.reserve(scene.Items().size());
+    for (const DataValue& node : scene.Items()) nodes.push_back(library.ExpandNode(node));
+    return Build(nodes, {}, onFault);
+}
+
+void NodeBuilder::AddNode(const DataValue& definition, Node& parent) {
+    Node& node = Node::Create("", &parent);
+    for (const DataValue& member : definition.Items()) {
+        const std::string& key = member.Key();
+        if (key == "name") {
+            node.name = ReadContent<std::string>(member);
+        } else if (key == "position") {
+            node.localPosition = ReadContent<Vec3>(member);
+        } else if (key == "rotation") {
+            node.localRotation = ReadContent<Quat>(member);
+        } else if (key == "scale") {
+            node.localScale = ReadContent<Vec3>(member);
+        } else if (key == "active") {
+            node.active = ReadContent<bool>(member);
+        } else if (key == "layer") {
+            node.layer = ReadContent<Layer>(member);
+        } else if (key == "survives") {
+            node.survives = ReadContent<bool>(member);
+            if (node.survives && node.Parent()) member.Fail("only a node at the top of a scene can survive it");
+        } else if (key != "children") {
+            AddComponent(member, node);
+        }
+    }
+    index[node.name].push_back(&node);
+    for (const DataValue& child : definition["children"].Items()) AddNode(child, node);
+}
+
+void NodeBuilder::AddComponent(const DataValue& definition, Node& node) {
+    const std::string_view key = definition.Key();
+    const auto type = ComponentType::All().find(key.substr(0, key.find(' ')));
+    if (type == ComponentType::All().end()) {
+        if (key == "with") definition.Fail("parameters need a template");
+        std::vector<std::string_view> names(NodeKeys.begin(), NodeKeys.end());
+        for (const auto& [name, other] : ComponentType::All()) names.push_back(name);
+        definition.Fail("neither a component nor a key of a node" + SuggestName(key, names));
+    }
+    Component& component = node.Attach(type->second.create(), type->second.inject);
+    component.place = definition.Place();
+    components.push_back({&component, &definition});
+}
+
+void NodeBuilder::Read(const Unread& unread) const {
+    Component& component = *unread.component;
+    const NodeFinder finder(index, component.GetNode());
+    try {
+        Fields fields(*unread.fields, {.nodes = &finder});
+        fields.Optional("enabled", component.enabled);
+        component.Describe(fields);
+        fields.Finish();
+    } catch (const ContentError&) {
+        throw;
+    } catch (const std::exception& error) {
+        unread.fields->Fail(error.what());
+    }
+}
+
+} // namespace engine

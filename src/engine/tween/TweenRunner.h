@@ -1,0 +1,28 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "engine/tween/TweenState.h"
+
+namespace engine {
+
+/// Owns the pooled tweens and steps them, in the order they were started.
+class TweenRunner {
+public:
+    Tween Start(const Object& target, detail::TweenPath path, float duration);
+    void Kill(const Object& target);
+    void Step();
+
+    /// Null once the tween has ended.
+    static detail::TweenState* StateOf(Tween tween) { return tween.State(); }
+
+private:
+    void Release(detail::TweenState& state);
+
+    std::deque<detail::TweenState> pool;
+    std::vector<detail::TweenState*> unused;
+    std::vector<Tween> running;
+};
+
+} // namespace engine
