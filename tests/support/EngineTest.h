@@ -42,7 +42,7 @@ protected:
     /// Quits if need be, then starts a new application on the same data folder, with the wall clock going on.
     void Restart();
 
-    /// Expects one more logged error, which contains this text.
+    /// Accounts for one error that has been logged, and which must contain this text.
     void ExpectError(std::string_view text);
     /// How many logged lines contain this text.
     int CountLogged(std::string_view text) const;
