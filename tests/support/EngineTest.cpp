@@ -28,7 +28,9 @@ void EngineTest::Step(int frames, double frameTime) {
     }
 }
 
-void EngineTest::RunFor(double seconds) { Step(RoundToInt(seconds / FrameTime)); }
+void EngineTest::RunFor(double seconds) {
+    Step(RoundToInt(seconds / FrameTime));
+}
 
 bool EngineTest::RunUntil(const Callback<bool()>& condition, double seconds) {
     for (int frames = RoundToInt(seconds / FrameTime); frames > 0 && !condition(); --frames) Step();
@@ -58,9 +60,12 @@ void EngineTest::Restart() {
 
 void EngineTest::ExpectError(std::string_view text) {
     ++expectedErrors;
-    EXPECT_TRUE(std::ranges::any_of(Log::Recent(), [text](const LogLine& line) {
-        return line.level == LogLevel::Error && line.text.find(text) != std::string::npos;
-    })) << "no logged error contains: " << text;
+    EXPECT_TRUE(std::ranges::any_of(Log::Recent(),
+                                    [text](const LogLine& line) {
+                                        return line.level == LogLevel::Error &&
+                                               line.text.find(text) != std::string::npos;
+                                    }))
+        << "no logged error contains: " << text;
 }
 
 int EngineTest::CountLogged(std::string_view text) const {
@@ -71,11 +76,15 @@ int EngineTest::CountLogged(std::string_view text) const {
 testing::Matcher<Vec3> IsNear(Vec3 expected, float tolerance) {
     using testing::FloatNear;
     using testing::ResultOf;
-    return testing::AllOf(ResultOf("x", [](Vec3 v) { return v.x; }, FloatNear(expected.x, tolerance)),
-                          ResultOf("y", [](Vec3 v) { return v.y; }, FloatNear(expected.y, tolerance)),
+    return testing::AllOf(ResultOf(
+                              "x", [](Vec3 v) { return v.x; }, FloatNear(expected.x, tolerance)),
+                          ResultOf(
+                              "y", [](Vec3 v) { return v.y; }, FloatNear(expected.y, tolerance)),
                           ResultOf("z", [](Vec3 v) { return v.z; }, FloatNear(expected.z, tolerance)));
 }
 
 } // namespace engine
 
-void glm::PrintTo(const vec3& v, std::ostream* out) { *out << fmt::format("({}, {}, {})", v.x, v.y, v.z); }
+void glm::PrintTo(const vec3& v, std::ostream* out) {
+    *out << fmt::format("({}, {}, {})", v.x, v.y, v.z);
+}

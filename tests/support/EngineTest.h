@@ -35,7 +35,9 @@ protected:
     /// Throws when there is no such node.
     Node& Find(std::string_view path) const;
     template <class T>
-    T& Find(std::string_view path) const { return Find(path).RequireComponent<T>(); }
+    T& Find(std::string_view path) const {
+        return Find(path).RequireComponent<T>();
+    }
 
     /// Ends the application as closing its window would.
     void Quit();

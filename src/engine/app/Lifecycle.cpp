@@ -2,6 +2,8 @@
 
 namespace engine {
 
-std::string_view Lifecycle::Version() { return WANDISLE_VERSION; }
+std::string_view Lifecycle::Version() {
+    return WANDISLE_VERSION;
+}
 
 } // namespace engine

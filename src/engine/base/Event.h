@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <tuple>
-#include <memory>
 
 #include "engine/base/Callback.h"
 #include "engine/base/Ref.h"
@@ -52,11 +52,15 @@ template <class... Args>
 class Event : public EventBase {
 public:
     template <class Owner, class F>
-    Subscription Subscribe(Owner& owner, F handler) { return Add(owner, Wrap(owner, std::move(handler)), false); }
+    Subscription Subscribe(Owner& owner, F handler) {
+        return Add(owner, Wrap(owner, std::move(handler)), false);
+    }
 
     /// Unsubscribes by itself just before the first call.
     template <class Owner, class F>
-    Subscription SubscribeOnce(Owner& owner, F handler) { return Add(owner, Wrap(owner, std::move(handler)), true); }
+    Subscription SubscribeOnce(Owner& owner, F handler) {
+        return Add(owner, Wrap(owner, std::move(handler)), true);
+    }
 
     void Raise(Args... args) const {
         std::tuple<Args&...> arguments{args...};

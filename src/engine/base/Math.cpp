@@ -22,7 +22,8 @@ float WrapDegrees(float radians) {
 
 int ToInt(double value) {
     if (std::isnan(value)) return 0;
-    return static_cast<int>(std::clamp<double>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<double>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 float MoveTowards(float from, float to, float maxStep) {
@@ -34,8 +35,12 @@ Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
     return distance <= maxStep || distance == 0 ? to : from + (to - from) * (maxStep / distance);
 }
 
-Vec2 Normalized(Vec2 v) { return UnitOrZero(v); }
-Vec3 Normalized(Vec3 v) { return UnitOrZero(v); }
+Vec2 Normalized(Vec2 v) {
+    return UnitOrZero(v);
+}
+Vec3 Normalized(Vec3 v) {
+    return UnitOrZero(v);
+}
 
 float Angle(Vec3 a, Vec3 b) {
     if (Length(a) <= MinDirectionLength || Length(b) <= MinDirectionLength) return 0;
@@ -78,7 +83,9 @@ Quat NlerpUnclamped(Quat from, Quat to, float t) {
     return glm::normalize(from * (1 - t) + (Dot(from, to) < 0 ? -to : to) * t);
 }
 
-Quat SlerpUnclamped(Quat from, Quat to, float t) { return glm::normalize(glm::slerp(from, to, t)); }
+Quat SlerpUnclamped(Quat from, Quat to, float t) {
+    return glm::normalize(glm::slerp(from, to, t));
+}
 
 Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
     const float angle = Angle(from, to);

@@ -11,7 +11,8 @@
 namespace engine {
 
 std::string TypeName(const std::type_info& type) {
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                      std::free);
     return name ? name.get() : type.name();
 }
 
@@ -30,8 +31,9 @@ std::size_t SpellingDistance(std::string_view a, std::string_view b) {
 
 std::string SuggestName(std::string_view name, std::span<const std::string_view> candidates) {
     if (candidates.empty()) return {};
-    const auto nearest = std::ranges::min_element(
-        candidates, {}, [name](std::string_view candidate) { return std::pair(SpellingDistance(name, candidate), candidate); });
+    const auto nearest = std::ranges::min_element(candidates, {}, [name](std::string_view candidate) {
+        return std::pair(SpellingDistance(name, candidate), candidate);
+    });
     return " (did you mean '" + std::string(*nearest) + "'?)";
 }
 

@@ -40,6 +40,8 @@ Quat RandomGenerator::Rotation() {
     return aim * AngleAxis(Range(0, 360), axis::Forward);
 }
 
-RandomGenerator& Random::Generator() { return Global<RandomGenerator>(); }
+RandomGenerator& Random::Generator() {
+    return Global<RandomGenerator>();
+}
 
 } // namespace engine

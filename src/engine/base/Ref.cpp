@@ -24,7 +24,9 @@ Slots& TheSlots() {
 
 constinit const std::uint32_t* detail::generations = &FirstGeneration;
 
-void detail::ThrowEmptyRef() { throw std::logic_error("used an empty reference"); }
+void detail::ThrowEmptyRef() {
+    throw std::logic_error("used an empty reference");
+}
 
 Object::Object() {
     Slots& slots = TheSlots();
@@ -39,7 +41,9 @@ Object::Object() {
     objectId.generation = slots.generations[objectId.slot];
 }
 
-Object::~Object() { Expire(); }
+Object::~Object() {
+    Expire();
+}
 
 void Object::Expire() {
     if (!objectId.IsAlive()) return;

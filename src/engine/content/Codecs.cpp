@@ -65,7 +65,9 @@ std::vector<Curve::Key> ReadKeys(const DataValue& value) {
 
 template <>
 struct Codec<PaletteColor> {
-    static void Read(const DataValue& value, PaletteColor& out, const ReadContext&) { out.color = ReadContent<Color>(value); }
+    static void Read(const DataValue& value, PaletteColor& out, const ReadContext&) {
+        out.color = ReadContent<Color>(value);
+    }
 };
 
 REGISTER_ASSET(PaletteColor);
@@ -104,12 +106,24 @@ void Codec<std::string>::Read(const DataValue& value, std::string& out, const Re
     out = value.Text();
 }
 
-void Codec<Vec2>::Read(const DataValue& value, Vec2& out, const ReadContext&) { ReadVector(value, out); }
-void Codec<Vec3>::Read(const DataValue& value, Vec3& out, const ReadContext&) { ReadVector(value, out); }
-void Codec<Vec4>::Read(const DataValue& value, Vec4& out, const ReadContext&) { ReadVector(value, out); }
-void Codec<IVec2>::Read(const DataValue& value, IVec2& out, const ReadContext&) { ReadVector(value, out); }
-void Codec<Quat>::Read(const DataValue& value, Quat& out, const ReadContext&) { out = Euler(ReadContent<Vec3>(value)); }
-void Codec<DataValue>::Read(const DataValue& value, DataValue& out, const ReadContext&) { out = value; }
+void Codec<Vec2>::Read(const DataValue& value, Vec2& out, const ReadContext&) {
+    ReadVector(value, out);
+}
+void Codec<Vec3>::Read(const DataValue& value, Vec3& out, const ReadContext&) {
+    ReadVector(value, out);
+}
+void Codec<Vec4>::Read(const DataValue& value, Vec4& out, const ReadContext&) {
+    ReadVector(value, out);
+}
+void Codec<IVec2>::Read(const DataValue& value, IVec2& out, const ReadContext&) {
+    ReadVector(value, out);
+}
+void Codec<Quat>::Read(const DataValue& value, Quat& out, const ReadContext&) {
+    out = Euler(ReadContent<Vec3>(value));
+}
+void Codec<DataValue>::Read(const DataValue& value, DataValue& out, const ReadContext&) {
+    out = value;
+}
 
 void Codec<Color>::Read(const DataValue& value, Color& out, const ReadContext&) {
     if (value.IsList()) {
@@ -142,22 +156,49 @@ void Codec<Curve>::Read(const DataValue& value, Curve& out, const ReadContext&) 
 int detail::ReadEnum(const DataValue& value, std::span<const std::string_view> names, const ReadContext& context) {
     if (context.isRecord) return ReadContent<int>(value);
     const auto found = std::ranges::find(names, value.Text());
-    if (found == names.end()) value.Fail(fmt::format("'{}' is not one of the choices{}", value.Text(), SuggestName(value.Text(), names)));
+    if (found == names.end())
+        value.Fail(fmt::format("'{}' is not one of the choices{}", value.Text(), SuggestName(value.Text(), names)));
     return static_cast<int>(found - names.begin());
 }
 
-DataValue Codec<bool>::Write(const bool& value) { return value; }
-DataValue Codec<int>::Write(const int& value) { return value; }
-DataValue Codec<std::int64_t>::Write(const std::int64_t& value) { return value; }
-DataValue Codec<float>::Write(const float& value) { return value; }
-DataValue Codec<double>::Write(const double& value) { return value; }
-DataValue Codec<std::string>::Write(const std::string& value) { return value; }
-DataValue Codec<Vec2>::Write(const Vec2& value) { return WriteVector(value); }
-DataValue Codec<Vec3>::Write(const Vec3& value) { return WriteVector(value); }
-DataValue Codec<Vec4>::Write(const Vec4& value) { return WriteVector(value); }
-DataValue Codec<IVec2>::Write(const IVec2& value) { return WriteVector(value); }
-DataValue Codec<Quat>::Write(const Quat& value) { return WriteVector(EulerAngles(value)); }
-DataValue Codec<Color>::Write(const Color& value) { return WriteVector(value.ToVec4()); }
-DataValue Codec<DataValue>::Write(const DataValue& value) { return value; }
+DataValue Codec<bool>::Write(const bool& value) {
+    return value;
+}
+DataValue Codec<int>::Write(const int& value) {
+    return value;
+}
+DataValue Codec<std::int64_t>::Write(const std::int64_t& value) {
+    return value;
+}
+DataValue Codec<float>::Write(const float& value) {
+    return value;
+}
+DataValue Codec<double>::Write(const double& value) {
+    return value;
+}
+DataValue Codec<std::string>::Write(const std::string& value) {
+    return value;
+}
+DataValue Codec<Vec2>::Write(const Vec2& value) {
+    return WriteVector(value);
+}
+DataValue Codec<Vec3>::Write(const Vec3& value) {
+    return WriteVector(value);
+}
+DataValue Codec<Vec4>::Write(const Vec4& value) {
+    return WriteVector(value);
+}
+DataValue Codec<IVec2>::Write(const IVec2& value) {
+    return WriteVector(value);
+}
+DataValue Codec<Quat>::Write(const Quat& value) {
+    return WriteVector(EulerAngles(value));
+}
+DataValue Codec<Color>::Write(const Color& value) {
+    return WriteVector(value.ToVec4());
+}
+DataValue Codec<DataValue>::Write(const DataValue& value) {
+    return value;
+}
 
 } // namespace engine

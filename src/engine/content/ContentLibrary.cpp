@@ -46,7 +46,8 @@ struct ContentLibrary::Folder {
             }
             const auto [entry, isNew] = files.emplace(line.substr(0, colon), file);
             if (!isNew) {
-                throw ContentError({file->name, number}, fmt::format("'{}' is already defined in {}", entry->first, entry->second->name));
+                throw ContentError({file->name, number},
+                                   fmt::format("'{}' is already defined in {}", entry->first, entry->second->name));
             }
         }
     }
@@ -80,10 +81,13 @@ const DataValue& ContentLibrary::Find(std::string_view folder, std::string_view 
         if (const DataValue* definition = file.parsed->Find(name)) return *definition;
         throw ContentError({file.name, 1}, fmt::format("the definition of '{}' is malformed", name));
     }
-    throw ContentError(usedAt, fmt::format("there is no '{}' under {}/{}", name, folder, SuggestName(name, Names(folder))));
+    throw ContentError(usedAt,
+                       fmt::format("there is no '{}' under {}/{}", name, folder, SuggestName(name, Names(folder))));
 }
 
-bool ContentLibrary::Contains(std::string_view folder, std::string_view name) { return Open(folder).files.contains(name); }
+bool ContentLibrary::Contains(std::string_view folder, std::string_view name) {
+    return Open(folder).files.contains(name);
+}
 
 std::vector<std::string_view> ContentLibrary::Names(std::string_view folder) {
     std::vector<std::string_view> names;
@@ -95,7 +99,9 @@ DataValue ContentLibrary::Expand(std::string_view folder, const DataValue& refer
     return Expander(*this, folder).ExpandAsset(reference);
 }
 
-DataValue ContentLibrary::ExpandNode(const DataValue& node) { return Expander(*this, "templates").ExpandNode(node); }
+DataValue ContentLibrary::ExpandNode(const DataValue& node) {
+    return Expander(*this, "templates").ExpandNode(node);
+}
 
 void ContentLibrary::Define(std::string_view folder, const std::string& yaml, std::string_view file) {
     const auto defined = std::make_shared<File>(File{std::string(file), {}, ParseYaml(yaml, file)});

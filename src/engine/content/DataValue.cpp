@@ -30,7 +30,8 @@ std::optional<Number> Parse(const std::string& text) {
 } // namespace
 
 ContentError::ContentError(SourcePlace place, std::string_view reason)
-    : runtime_error(place.file.empty() ? std::string(reason) : fmt::format("{}:{}: {}", place.file, place.line, reason)) {}
+    : runtime_error(place.file.empty() ? std::string(reason)
+                                       : fmt::format("{}:{}: {}", place.file, place.line, reason)) {}
 
 DataValue::DataValue(bool value) : kind(Kind::Bool), text(value ? "true" : "false") {}
 DataValue::DataValue(std::int64_t value) : kind(Kind::Number), text(std::to_string(value)) {}
@@ -41,7 +42,9 @@ std::optional<bool> DataValue::AsBool() const {
     return kind == Kind::Bool ? std::optional(text == "true") : std::nullopt;
 }
 
-std::optional<double> DataValue::AsNumber() const { return kind == Kind::Number ? Parse<double>(text) : std::nullopt; }
+std::optional<double> DataValue::AsNumber() const {
+    return kind == Kind::Number ? Parse<double>(text) : std::nullopt;
+}
 
 std::optional<std::int64_t> DataValue::AsInteger() const {
     if (kind != Kind::Number) return std::nullopt;
@@ -58,7 +61,9 @@ const DataValue* DataValue::Find(std::string_view name) const {
     return found == items.end() ? nullptr : &*found;
 }
 
-DataValue* DataValue::Find(std::string_view name) { return const_cast<DataValue*>(std::as_const(*this).Find(name)); }
+DataValue* DataValue::Find(std::string_view name) {
+    return const_cast<DataValue*>(std::as_const(*this).Find(name));
+}
 
 const DataValue& DataValue::operator[](std::string_view name) const {
     static const DataValue missing;

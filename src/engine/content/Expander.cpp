@@ -22,7 +22,9 @@ DataValue TakeMap(DataValue& from, std::string_view key) {
     return member;
 }
 
-bool IsParameter(const DataValue& value) { return value.IsText() && value.Text().size() > 1 && value.Text()[0] == '$'; }
+bool IsParameter(const DataValue& value) {
+    return value.IsText() && value.Text().size() > 1 && value.Text()[0] == '$';
+}
 
 const DataValue& Argument(const DataValue& use, std::string_view name, const DataValue& parameters) {
     const DataValue* argument = parameters.Find(name);
@@ -40,7 +42,8 @@ DataValue Substituted(const DataValue& value, const DataValue& parameters) {
         if (value.IsMap()) {
             result.Add(item.Key(), Substituted(item, parameters));
         } else if (IsParameter(item) && item.Text().ends_with(Splice)) {
-            const DataValue& list = Argument(item, item.Text().substr(1, item.Text().size() - 1 - Splice.size()), parameters);
+            const DataValue& list =
+                Argument(item, item.Text().substr(1, item.Text().size() - 1 - Splice.size()), parameters);
             if (!list.IsList()) list.Fail("expected a list");
             for (const DataValue& spliced : list.Items()) result.Add(spliced);
         } else {
@@ -50,7 +53,8 @@ DataValue Substituted(const DataValue& value, const DataValue& parameters) {
     return result;
 }
 
-void CollectNamed(DataValue& node, std::string_view name, std::vector<DataValue*>& found, std::vector<std::string_view>& others) {
+void CollectNamed(DataValue& node, std::string_view name, std::vector<DataValue*>& found,
+                  std::vector<std::string_view>& others) {
     DataValue* children = node.Find("children");
     if (!children) return;
     for (DataValue& child : children->Items()) {
@@ -67,7 +71,8 @@ DataValue& FindOverridden(DataValue& node, std::string_view path, const DataValu
     std::vector<DataValue*> found;
     std::vector<std::string_view> others;
     CollectNamed(node, name, found, others);
-    if (found.empty()) changes.Fail(fmt::format("there is no node '{}' to override{}", name, SuggestName(name, others)));
+    if (found.empty())
+        changes.Fail(fmt::format("there is no node '{}' to override{}", name, SuggestName(name, others)));
     if (found.size() > 1) {
         // A direct child wins over deeper ones.
         const std::vector<DataValue>& children = node.Find("children")->Items();
@@ -90,7 +95,8 @@ DataValue Expander::OpenDefinition(const DataValue& name, DataValue arguments, s
     DataValue parameters = TakeMap(definition, "params");
     for (const DataValue& parameter : parameters.Items()) {
         if (parameter.IsNull() && !arguments.Find(parameter.Key())) {
-            throw MissingParameterError(name.Place(), fmt::format("'{}' needs the parameter '{}'", name.Text(), parameter.Key()));
+            throw MissingParameterError(name.Place(),
+                                        fmt::format("'{}' needs the parameter '{}'", name.Text(), parameter.Key()));
         }
     }
 
@@ -98,7 +104,8 @@ DataValue Expander::OpenDefinition(const DataValue& name, DataValue arguments, s
     DataValue forBase = DataValue::Map();
     for (const DataValue& argument : arguments.Items()) {
         const bool isOwn = parameters.Find(argument.Key());
-        if (!isOwn && !definition.Find(baseKey)) argument.Fail("unknown parameter" + SuggestName(argument.Key(), Keys(parameters)));
+        if (!isOwn && !definition.Find(baseKey))
+            argument.Fail("unknown parameter" + SuggestName(argument.Key(), Keys(parameters)));
         (isOwn ? parameters : forBase).Set(argument.Key(), argument);
     }
     if (!parameters.IsNull()) definition = Substituted(definition, parameters);

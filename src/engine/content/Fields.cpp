@@ -45,7 +45,8 @@ void Fields::Visit(std::string_view name, bool required, void* field, Accessor a
 
 void Fields::Check(bool holds, std::string_view rule) const {
     if (holds || !source || context.isRecord) return;
-    throw IncompleteError(source->Place(), source->Key().empty() ? std::string(rule) : fmt::format("{}: {}", source->Key(), rule));
+    throw IncompleteError(source->Place(),
+                          source->Key().empty() ? std::string(rule) : fmt::format("{}: {}", source->Key(), rule));
 }
 
 void Fields::Finish() const {

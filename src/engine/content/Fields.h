@@ -43,10 +43,14 @@ public:
 
     /// Content must give this field.
     template <class T>
-    void Required(std::string_view name, T& field) { Visit(name, true, &field, Access<T>); }
+    void Required(std::string_view name, T& field) {
+        Visit(name, true, &field, Access<T>);
+    }
     /// The field keeps its default unless the data gives it.
     template <class T>
-    void Optional(std::string_view name, T& field) { Visit(name, false, &field, Access<T>); }
+    void Optional(std::string_view name, T& field) {
+        Visit(name, false, &field, Access<T>);
+    }
 
     /// A rule that content must keep; breaking it throws, with the place being read.
     void Check(bool holds, std::string_view rule) const;
@@ -108,11 +112,11 @@ struct Codec<T> {
     }
 };
 
-#define ENGINE_DECLARE_CODEC(Type)                                                   \
-    template <>                                                                      \
-    struct Codec<Type> {                                                             \
-        static void Read(const DataValue& value, Type& out, const ReadContext&);     \
-        static DataValue Write(const Type& value);                                   \
+#define ENGINE_DECLARE_CODEC(Type)                                               \
+    template <>                                                                  \
+    struct Codec<Type> {                                                         \
+        static void Read(const DataValue& value, Type& out, const ReadContext&); \
+        static DataValue Write(const Type& value);                               \
     }
 
 ENGINE_DECLARE_CODEC(bool);

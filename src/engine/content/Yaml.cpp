@@ -52,7 +52,8 @@ public:
         Add(Placed(found->second, mark), YAML::NullAnchor);
     }
 
-    void OnScalar(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t anchor, const std::string& text) override {
+    void OnScalar(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t anchor,
+                  const std::string& text) override {
         if (builder.ExpectsKey()) {
             builder.SetKey(text);
             keyLine = mark.line + 1;
@@ -62,10 +63,12 @@ public:
         Add(Placed(isPlain ? PlainScalar(text) : DataValue(text), mark), anchor);
     }
 
-    void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, YAML::EmitterStyle::value) override {
+    void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                         YAML::EmitterStyle::value) override {
         Open(DataValue::List(), mark, anchor);
     }
-    void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, YAML::EmitterStyle::value) override {
+    void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                    YAML::EmitterStyle::value) override {
         Open(DataValue::Map(), mark, anchor);
     }
     void OnSequenceEnd() override { Close(); }

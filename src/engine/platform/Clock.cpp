@@ -29,7 +29,9 @@ std::optional<LocalTime> CalendarTime::ToLocalTime() const {
     return local_days(date) + hours(hour) + minutes(minute) + seconds(second);
 }
 
-double SystemClock::Seconds() const { return duration<double>(steady_clock::now().time_since_epoch()).count(); }
+double SystemClock::Seconds() const {
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
 
 LocalTime SystemClock::LocalNow() const {
     const sys_time<milliseconds> now = UtcNow();
@@ -39,10 +41,16 @@ LocalTime SystemClock::LocalNow() const {
     return LocalTime(now.time_since_epoch() + seconds(local.tm_gmtoff));
 }
 
-sys_time<milliseconds> SystemClock::UtcNow() const { return floor<milliseconds>(system_clock::now()); }
+sys_time<milliseconds> SystemClock::UtcNow() const {
+    return floor<milliseconds>(system_clock::now());
+}
 
-LocalTime VirtualClock::LocalNow() const { return origin + round<milliseconds>(duration<double>(seconds)); }
+LocalTime VirtualClock::LocalNow() const {
+    return origin + round<milliseconds>(duration<double>(seconds));
+}
 
-sys_time<milliseconds> VirtualClock::UtcNow() const { return sys_time<milliseconds>(LocalNow().time_since_epoch()); }
+sys_time<milliseconds> VirtualClock::UtcNow() const {
+    return sys_time<milliseconds>(LocalNow().time_since_epoch());
+}
 
 } // namespace engine

@@ -31,7 +31,9 @@ DataFolder::~DataFolder() {
 
 std::filesystem::path DataFolder::Default(const char* programName) {
     const std::unique_ptr<char, void (*)(void*)> folder(SDL_GetPrefPath("", programName), SDL_free);
-    if (!folder) throw std::runtime_error(fmt::format("there is no place for the data folder ({}); name one with --data-dir", SDL_GetError()));
+    if (!folder)
+        throw std::runtime_error(
+            fmt::format("there is no place for the data folder ({}); name one with --data-dir", SDL_GetError()));
     return folder.get();
 }
 
@@ -39,7 +41,8 @@ std::filesystem::path DataFolder::KeepAside(std::string_view name, std::string_v
     for (int number = 1;; ++number) {
         std::filesystem::path file = path / fmt::format("{}.damaged-{}", name, number);
         std::error_code unknown;
-        if (!std::filesystem::exists(file, unknown)) return ReplaceFile(file, contents) ? std::filesystem::path() : file;
+        if (!std::filesystem::exists(file, unknown))
+            return ReplaceFile(file, contents) ? std::filesystem::path() : file;
         if (ReadFile(file) == contents) return file;
     }
 }

@@ -13,7 +13,9 @@ namespace {
 
 constexpr std::size_t MaxFileBytes = 64 << 20;
 
-std::error_code LastError() { return {errno, std::generic_category()}; }
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
 
 class OpenFile {
 public:

@@ -78,7 +78,8 @@ private:
                 lock.unlock();
                 const std::error_code error = Write(*snapshot);
                 lock.lock();
-                if (error && !isFailing) Log::Warning("Progress cannot be saved in {}: {}", folder.string(), error.message());
+                if (error && !isFailing)
+                    Log::Warning("Progress cannot be saved in {}: {}", folder.string(), error.message());
                 if (error && !pending) pending = std::move(snapshot);
                 isFailing = static_cast<bool>(error);
             }
@@ -126,19 +127,29 @@ Preferences::Preferences(const DataFolder& folder) : backup(ParseStore(ReadFile(
     }
 }
 
-Preferences::~Preferences() { Flush(); }
+Preferences::~Preferences() {
+    Flush();
+}
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
     return values[key].IsText() ? values[key].Text() : std::string(fallback);
 }
 
-std::int64_t Preferences::GetInt(std::string_view key, std::int64_t fallback) const { return values[key].AsInteger().value_or(fallback); }
+std::int64_t Preferences::GetInt(std::string_view key, std::int64_t fallback) const {
+    return values[key].AsInteger().value_or(fallback);
+}
 
-std::string Preferences::GetBackupString(std::string_view key) const { return backup[key].IsText() ? backup[key].Text() : ""; }
+std::string Preferences::GetBackupString(std::string_view key) const {
+    return backup[key].IsText() ? backup[key].Text() : "";
+}
 
-void Preferences::SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+void Preferences::SetString(std::string_view key, std::string value) {
+    Set(key, std::move(value));
+}
 
-void Preferences::SetInt(std::string_view key, std::int64_t value) { Set(key, value); }
+void Preferences::SetInt(std::string_view key, std::int64_t value) {
+    Set(key, value);
+}
 
 void Preferences::Set(std::string_view key, DataValue value) {
     if (values[key].GetKind() == value.GetKind() && values[key].Text() == value.Text()) return;

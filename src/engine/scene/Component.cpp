@@ -16,9 +16,13 @@ TaskHandle Component::StartRoutine(Task<> routine) {
     return node->IsLive() ? Global<Scheduler>().Start(*this, std::move(routine), true) : TaskHandle();
 }
 
-void Component::StopRoutines() { Global<Scheduler>().StopAll(*this, true); }
+void Component::StopRoutines() {
+    Global<Scheduler>().StopAll(*this, true);
+}
 
-std::string Component::LogName() const { return fmt::format("{} ({})", node->Path(), TaskOwner::LogName()); }
+std::string Component::LogName() const {
+    return fmt::format("{} ({})", node->Path(), TaskOwner::LogName());
+}
 
 void Component::Call(void (Component::*hook)()) {
     try {

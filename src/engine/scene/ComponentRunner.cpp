@@ -43,9 +43,15 @@ void ComponentRunner::RunFirstFrames() {
     }
 }
 
-void ComponentRunner::RunPhysicsStep() { Run<&Component::OnPhysicsStep>(physicsStep); }
-void ComponentRunner::RunFrame() { Run<&Component::OnFrame>(frame); }
-void ComponentRunner::RunLateFrame() { Run<&Component::OnLateFrame>(lateFrame); }
+void ComponentRunner::RunPhysicsStep() {
+    Run<&Component::OnPhysicsStep>(physicsStep);
+}
+void ComponentRunner::RunFrame() {
+    Run<&Component::OnFrame>(frame);
+}
+void ComponentRunner::RunLateFrame() {
+    Run<&Component::OnLateFrame>(lateFrame);
+}
 
 template <void (Component::*Method)()>
 void ComponentRunner::Run(HookList& list) {

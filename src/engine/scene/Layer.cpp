@@ -40,11 +40,17 @@ private:
 
 } // namespace
 
-Layer Layer::Named(std::string_view name) { return Global<LayerTable>().Find(name); }
+Layer Layer::Named(std::string_view name) {
+    return Global<LayerTable>().Find(name);
+}
 
-LayerMask LayerMask::Touching(Layer layer) { return Global<LayerTable>().Touching(layer); }
+LayerMask LayerMask::Touching(Layer layer) {
+    return Global<LayerTable>().Touching(layer);
+}
 
-void Codec<Layer>::Read(const DataValue& value, Layer& out, const ReadContext&) { out = Global<LayerTable>().Find(value); }
+void Codec<Layer>::Read(const DataValue& value, Layer& out, const ReadContext&) {
+    out = Global<LayerTable>().Find(value);
+}
 
 void Codec<LayerMask>::Read(const DataValue& value, LayerMask& out, const ReadContext&) {
     if (value.Text() == "all") {

@@ -43,13 +43,17 @@ Node::~Node() {
     LinkTo(nullptr);
 }
 
-std::string Node::Path() const { return Parent() ? parent->Path() + '/' + name : name; }
+std::string Node::Path() const {
+    return Parent() ? parent->Path() + '/' + name : name;
+}
 
 void Node::SetActive(bool value) {
     if (std::exchange(active, value) != value) UpdateLive();
 }
 
-void Node::Destroy() { Global<Scene>().doomed.emplace_back(this); }
+void Node::Destroy() {
+    Global<Scene>().doomed.emplace_back(this);
+}
 
 void Node::SurviveSceneLoads() {
     if (Parent()) SetParent(nullptr);
@@ -89,7 +93,9 @@ void Node::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
 }
 
-bool Node::IsUnder(const Node& ancestor) const { return this == &ancestor || (parent && parent->IsUnder(ancestor)); }
+bool Node::IsUnder(const Node& ancestor) const {
+    return this == &ancestor || (parent && parent->IsUnder(ancestor));
+}
 
 Node* Node::Find(std::string_view path) const {
     const std::size_t slash = path.find('/');
@@ -104,11 +110,17 @@ Node* Node::Find(std::string_view path) const {
     return nullptr;
 }
 
-Vec3 Node::WorldScale() const { return parent ? parent->WorldScale() * localScale : localScale; }
+Vec3 Node::WorldScale() const {
+    return parent ? parent->WorldScale() * localScale : localScale;
+}
 
-void Node::SetPosition(Vec3 value) { SetLocalPosition(Parent() ? parent->WorldToLocal(value) : value); }
+void Node::SetPosition(Vec3 value) {
+    SetLocalPosition(Parent() ? parent->WorldToLocal(value) : value);
+}
 
-void Node::SetRotation(Quat value) { SetLocalRotation(Parent() ? Inverse(parent->Rotation()) * value : value); }
+void Node::SetRotation(Quat value) {
+    SetLocalRotation(Parent() ? Inverse(parent->Rotation()) * value : value);
+}
 
 Vec3 Node::WorldToLocal(Vec3 point) const {
     if (Parent()) point = parent->WorldToLocal(point);

@@ -193,9 +193,13 @@ private:
 };
 
 template <class T>
-T* Component::GetComponent() const { return node->GetComponent<T>(); }
+T* Component::GetComponent() const {
+    return node->GetComponent<T>();
+}
 
 template <class T>
-T& Component::RequireComponent() const { return node->RequireComponent<T>(); }
+T& Component::RequireComponent() const {
+    return node->RequireComponent<T>();
+}
 
 } // namespace engine

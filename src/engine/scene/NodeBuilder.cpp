@@ -6,11 +6,12 @@
 namespace engine {
 
 namespace {
-constexpr std::array<std::string_view, 11> NodeKeys{"name", "template", "with", "overrides", "position", "rotation",
-                                                    "scale", "active", "layer", "survives", "children"};
+constexpr std::array<std::string_view, 11> NodeKeys{"name",  "template", "with",  "overrides", "position", "rotation",
+                                                    "scale", "active",   "layer", "survives",  "children"};
 }
 
-std::unique_ptr<Node> NodeBuilder::Build(std::span<const DataValue> nodes, Layer parentLayer, const FaultHandler& onFault) {
+std::unique_ptr<Node> NodeBuilder::Build(std::span<const DataValue> nodes, Layer parentLayer,
+                                         const FaultHandler& onFault) {
     std::unique_ptr<Node> holder(new Node(""));
     holder->layer = parentLayer;
 

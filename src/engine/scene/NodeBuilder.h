@@ -13,7 +13,8 @@ public:
     using FaultHandler = Callback<void(const ContentError&)>;
 
     /// Returns a nameless holder whose children are the built nodes. Throws a `ContentError`.
-    static std::unique_ptr<Node> Build(std::span<const DataValue> nodes, Layer parentLayer = {}, const FaultHandler& onFault = {});
+    static std::unique_ptr<Node> Build(std::span<const DataValue> nodes, Layer parentLayer = {},
+                                       const FaultHandler& onFault = {});
     static std::unique_ptr<Node> BuildScene(const std::string& name, const FaultHandler& onFault = {});
 
 private:

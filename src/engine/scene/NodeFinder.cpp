@@ -40,7 +40,8 @@ Node* NodeFinder::Resolve(const DataValue& reference, const ReadContext& context
 
     std::vector<std::string_view> names;
     for (const auto& [name, nodes] : context.nodes->index) names.push_back(name);
-    throw IncompleteError(reference.Place(), fmt::format("there is no node '{}'{}", reference.Text(), SuggestName(reference.Text(), names)));
+    throw IncompleteError(reference.Place(), fmt::format("there is no node '{}'{}", reference.Text(),
+                                                         SuggestName(reference.Text(), names)));
 }
 
 Node* NodeFinder::Nearest(std::string_view name, const Node& from, bool belowOnly, const DataValue& reference) const {

@@ -13,7 +13,9 @@ struct Scene::LoadRequest {
     std::exception_ptr failure;
 };
 
-Scene::Scene() : projectContainer(std::make_unique<Container>()), root(new Node("")) { root->live = true; }
+Scene::Scene() : projectContainer(std::make_unique<Container>()), root(new Node("")) {
+    root->live = true;
+}
 
 Scene::~Scene() = default;
 
@@ -24,7 +26,9 @@ Task<> Scene::Load(std::string sceneName) {
     if (request->failure) std::rethrow_exception(request->failure);
 }
 
-void Scene::LoadNow(const std::string& sceneName) { Global<Scene>().Replace(sceneName); }
+void Scene::LoadNow(const std::string& sceneName) {
+    Global<Scene>().Replace(sceneName);
+}
 
 Container& Scene::CurrentContainer() {
     const Scene& scene = Global<Scene>();

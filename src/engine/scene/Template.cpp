@@ -24,14 +24,18 @@ Template Template::Load(const DataValue& reference) {
     return loaded;
 }
 
-const std::vector<Template>& Template::Loaded() { return Global<LoadedTemplates>().all; }
+const std::vector<Template>& Template::Loaded() {
+    return Global<LoadedTemplates>().all;
+}
 
 const DataValue& Template::Definition() const {
     if (!definition) detail::ThrowEmptyRef();
     return *definition;
 }
 
-Node& Template::Instantiate(Node* parent) const { return MakeCopy(parent, {}); }
+Node& Template::Instantiate(Node* parent) const {
+    return MakeCopy(parent, {});
+}
 
 Node& Template::Instantiate(Vec3 position, Quat rotation, Node* parent) const {
     return MakeCopy(parent, [&](Node& copy) {

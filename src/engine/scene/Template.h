@@ -25,7 +25,9 @@ public:
 
     /// Makes a copy and returns its root's `T`.
     template <class T, class... Args>
-    T& Instantiate(Args&&... args) const { return Instantiate(std::forward<Args>(args)...).template RequireComponent<T>(); }
+    T& Instantiate(Args&&... args) const {
+        return Instantiate(std::forward<Args>(args)...).template RequireComponent<T>();
+    }
 
     /// The name that copies get.
     const std::string& Name() const { return Definition()["name"].Text(); }

@@ -12,7 +12,9 @@ namespace {
 /// Ends a frame in which tasks keep waking each other; they go on in the next.
 constexpr int MaxJoinPasses = 32;
 
-void LogFailure(const Job& job) { Log::CurrentException(job.owner ? job.owner->LogName() : "a stopped task"); }
+void LogFailure(const Job& job) {
+    Log::CurrentException(job.owner ? job.owner->LogName() : "a stopped task");
+}
 
 } // namespace
 

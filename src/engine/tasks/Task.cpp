@@ -20,7 +20,9 @@ struct FreeFrame {
 
 std::array<FreeFrame*, LargestRecycled / SizeStep + 1> freeFrames{};
 
-std::size_t SizeClass(std::size_t size) { return (size + SizeStep - 1) / SizeStep; }
+std::size_t SizeClass(std::size_t size) {
+    return (size + SizeStep - 1) / SizeStep;
+}
 
 } // namespace
 

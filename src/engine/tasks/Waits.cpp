@@ -26,9 +26,13 @@ Task<> KeepFirstException(Task<> task, std::exception_ptr* first) {
 
 } // namespace
 
-TimeWait Delay(float seconds) { return WaitOnClock<Time::Now>(seconds); }
+TimeWait Delay(float seconds) {
+    return WaitOnClock<Time::Now>(seconds);
+}
 
-TimeWait DelayRealtime(float seconds) { return WaitOnClock<Time::Realtime>(seconds); }
+TimeWait DelayRealtime(float seconds) {
+    return WaitOnClock<Time::Realtime>(seconds);
+}
 
 Task<> WhenAll(std::vector<Task<>> tasks) {
     std::exception_ptr exception;

@@ -9,7 +9,7 @@ using detail::TweenState;
 
 namespace {
 
-Tween Listen(Tween tween, TweenState::Listener TweenState::*listener, const Object& owner, Callback<> action) {
+Tween Listen(Tween tween, TweenState::Listener TweenState::* listener, const Object& owner, Callback<> action) {
     if (TweenState* state = TweenRunner::StateOf(tween)) {
         state->*listener = {owner, std::move(action)};
         state->hasListeners = true;
@@ -24,9 +24,13 @@ void KillWithSteps(TweenState& state) {
 
 } // namespace
 
-TweenState* Tween::State() const { return state && state->generation == generation && state->IsAlive() ? state : nullptr; }
+TweenState* Tween::State() const {
+    return state && state->generation == generation && state->IsAlive() ? state : nullptr;
+}
 
-bool Tween::IsActive() const { return State() && (state->isNested || !state->isComplete); }
+bool Tween::IsActive() const {
+    return State() && (state->isNested || !state->isComplete);
+}
 
 void Tween::Kill() const {
     if (State()) KillWithSteps(*state);
@@ -80,25 +84,34 @@ Tween Tween::FromPacked(Vec4 start) const {
     return *this;
 }
 
-Tween Tween::OnStart(const Object& owner, Callback<> action) const { return Listen(*this, &TweenState::onStart, owner, std::move(action)); }
+Tween Tween::OnStart(const Object& owner, Callback<> action) const {
+    return Listen(*this, &TweenState::onStart, owner, std::move(action));
+}
 
-Tween Tween::OnUpdate(const Object& owner, Callback<> action) const { return Listen(*this, &TweenState::onUpdate, owner, std::move(action)); }
+Tween Tween::OnUpdate(const Object& owner, Callback<> action) const {
+    return Listen(*this, &TweenState::onUpdate, owner, std::move(action));
+}
 
-Tween Tween::OnComplete(const Object& owner, Callback<> action) const { return Listen(*this, &TweenState::onComplete, owner, std::move(action)); }
+Tween Tween::OnComplete(const Object& owner, Callback<> action) const {
+    return Listen(*this, &TweenState::onComplete, owner, std::move(action));
+}
 
 TweenSequence TweenSequence::Append(Tween step) const {
     if (TweenState* sequence = State()) sequence->lastAppendedAt = sequence->duration;
     return Join(step);
 }
 
-TweenSequence TweenSequence::Join(Tween step) const { return Insert(State() ? State()->lastAppendedAt : 0, step); }
+TweenSequence TweenSequence::Join(Tween step) const {
+    return Insert(State() ? State()->lastAppendedAt : 0, step);
+}
 
 TweenSequence TweenSequence::Insert(float time, Tween tween) const {
     TweenState* sequence = State();
     TweenState* step = TweenRunner::StateOf(tween);
     if (!sequence) tween.Kill();
     if (!sequence || !step) return *this;
-    if (step->isNested || step->loops == Forever) throw std::logic_error("a step belongs to one sequence, and must end");
+    if (step->isNested || step->loops == Forever)
+        throw std::logic_error("a step belongs to one sequence, and must end");
 
     step->isNested = true;
     step->startsAt = time;
@@ -122,7 +135,8 @@ TweenSequence TweenSequence::AppendInterval(float seconds) const {
 TweenSequence TweenSequence::AppendCallback(Callback<> action) const {
     if (!State()) return *this;
     const Object& owner = *State()->target;
-    return Append(Global<TweenRunner>().Start(owner, detail::TweenPath::Nothing, 0).OnComplete(owner, std::move(action)));
+    return Append(
+        Global<TweenRunner>().Start(owner, detail::TweenPath::Nothing, 0).OnComplete(owner, std::move(action)));
 }
 
 } // namespace engine

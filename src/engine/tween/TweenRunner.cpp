@@ -63,7 +63,8 @@ void TweenRunner::Step() {
         }
         Release(state);
     }
-    running.erase(running.begin() + static_cast<std::ptrdiff_t>(kept), running.begin() + static_cast<std::ptrdiff_t>(count));
+    running.erase(running.begin() + static_cast<std::ptrdiff_t>(kept),
+                  running.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 void TweenRunner::Release(TweenState& state) {

@@ -86,7 +86,8 @@ void TweenState::Show(float fraction, int outerLaps) {
 
 void TweenState::ShowSteps(float time, int laps) {
     const bool isForward = time >= std::exchange(playhead, time);
-    for (TweenState* step = isForward ? firstStep : lastStep; step && IsAlive(); step = isForward ? step->next : step->previous) {
+    for (TweenState* step = isForward ? firstStep : lastStep; step && IsAlive();
+         step = isForward ? step->next : step->previous) {
         const double local = static_cast<double>(time) - step->startsAt;
         const bool staysComplete = step->isComplete && local >= step->Length() - Tolerance;
         if (!staysComplete && step->IsAlive()) step->Seek(local, laps);
@@ -97,7 +98,8 @@ Vec4 TweenState::ValueAt(float progress, int laps) const {
     const float total = progress + static_cast<float>(laps);
     switch (path) {
         case TweenPath::Straight: return total == 1 ? end : LerpUnclamped(start, end, total);
-        case TweenPath::Arc: return total == 1 ? end : Pack(SlerpUnclamped(Unpack<Quat>(start), Unpack<Quat>(end), total));
+        case TweenPath::Arc:
+            return total == 1 ? end : Pack(SlerpUnclamped(Unpack<Quat>(start), Unpack<Quat>(end), total));
         case TweenPath::Spin: {
             // Whole turns are dropped before they can eat the float's precision.
             const Vec3 turned(glm::mod(glm::dvec3(end) * (static_cast<double>(progress) + laps), 360.0));
@@ -112,7 +114,8 @@ Vec4 TweenState::ValueAt(float progress, int laps) const {
 
     const float position = Clamp01(progress) * static_cast<float>(swings);
     const int swing = ToInt(position);
-    const Vec3 offset = Lerp(SwingOffset(swing), SwingOffset(swing + 1), Evaluate(Ease::InOutSine, glm::fract(position)));
+    const Vec3 offset =
+        Lerp(SwingOffset(swing), SwingOffset(swing + 1), Evaluate(Ease::InOutSine, glm::fract(position)));
     return path == TweenPath::ShakeRotation ? Pack(Unpack<Quat>(start) * Euler(offset)) : start + Vec4(offset, 0);
 }
 

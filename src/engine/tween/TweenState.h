@@ -17,7 +17,8 @@ struct alignas(64) TweenState {
     /// Not killed, and neither its target nor a listener's owner has died.
     bool IsAlive() const {
         return !isKilled && target &&
-               !(hasListeners && (onStart.owner.IsExpired() || onUpdate.owner.IsExpired() || onComplete.owner.IsExpired()));
+               !(hasListeners &&
+                 (onStart.owner.IsExpired() || onUpdate.owner.IsExpired() || onComplete.owner.IsExpired()));
     }
     /// The delay and all loops.
     float Length() const { return delay + duration * static_cast<float>(loops); }

@@ -11,11 +11,14 @@ using detail::TweenState;
 
 namespace {
 
-TweenState& StateOf(Tween tween) { return *TweenRunner::StateOf(tween); }
+TweenState& StateOf(Tween tween) {
+    return *TweenRunner::StateOf(tween);
+}
 
 template <class T, T (Node::*Get)() const, void (Node::*Set)(T)>
 Tween Whole(Node& node, T to, float duration, TweenPath path = TweenPath::Straight) {
-    const Tween tween = To(node, [&node] { return (node.*Get)(); }, [&node](T value) { (node.*Set)(value); }, to, duration);
+    const Tween tween =
+        To(node, [&node] { return (node.*Get)(); }, [&node](T value) { (node.*Set)(value); }, to, duration);
     if (TweenState* state = TweenRunner::StateOf(tween)) state->path = path;
     return tween;
 }
@@ -56,7 +59,9 @@ TweenSequence Sequence(const Object& owner) {
     return TweenSequence(Global<TweenRunner>().Start(owner, TweenPath::Sequence, 0).SetEase(Ease::Linear));
 }
 
-void Kill(const Object& target) { Global<TweenRunner>().Kill(target); }
+void Kill(const Object& target) {
+    Global<TweenRunner>().Kill(target);
+}
 
 Tween Packed(const Object& target, Callback<Vec4()> get, Callback<void(Vec4)> set, Vec4 to, float duration) {
     const Tween tween = Global<TweenRunner>().Start(target, TweenPath::Straight, duration);
@@ -68,15 +73,25 @@ Tween Packed(const Object& target, Callback<Vec4()> get, Callback<void(Vec4)> se
     return tween;
 }
 
-Tween Move(Node& node, Vec3 to, float duration) { return Whole<Vec3, &Node::Position, &Node::SetPosition>(node, to, duration); }
+Tween Move(Node& node, Vec3 to, float duration) {
+    return Whole<Vec3, &Node::Position, &Node::SetPosition>(node, to, duration);
+}
 
-Tween MoveY(Node& node, float to, float duration) { return OneAxis<&Node::Position, &Node::SetPosition>(node, 1, to, duration); }
+Tween MoveY(Node& node, float to, float duration) {
+    return OneAxis<&Node::Position, &Node::SetPosition>(node, 1, to, duration);
+}
 
-Tween LocalMove(Node& node, Vec3 to, float duration) { return Whole<Vec3, &Node::LocalPosition, &Node::SetLocalPosition>(node, to, duration); }
+Tween LocalMove(Node& node, Vec3 to, float duration) {
+    return Whole<Vec3, &Node::LocalPosition, &Node::SetLocalPosition>(node, to, duration);
+}
 
-Tween LocalMoveX(Node& node, float to, float duration) { return OneAxis<&Node::LocalPosition, &Node::SetLocalPosition>(node, 0, to, duration); }
+Tween LocalMoveX(Node& node, float to, float duration) {
+    return OneAxis<&Node::LocalPosition, &Node::SetLocalPosition>(node, 0, to, duration);
+}
 
-Tween LocalMoveY(Node& node, float to, float duration) { return OneAxis<&Node::LocalPosition, &Node::SetLocalPosition>(node, 1, to, duration); }
+Tween LocalMoveY(Node& node, float to, float duration) {
+    return OneAxis<&Node::LocalPosition, &Node::SetLocalPosition>(node, 1, to, duration);
+}
 
 Tween Jump(Node& node, Vec3 to, float height, int jumps, float duration) {
     const Tween tween = Move(node, to, duration).SetEase(Ease::Linear);
@@ -87,9 +102,13 @@ Tween Jump(Node& node, Vec3 to, float height, int jumps, float duration) {
     return tween;
 }
 
-Tween Rotate(Node& node, Quat to, float duration) { return Whole<Quat, &Node::Rotation, &Node::SetRotation>(node, to, duration, TweenPath::Arc); }
+Tween Rotate(Node& node, Quat to, float duration) {
+    return Whole<Quat, &Node::Rotation, &Node::SetRotation>(node, to, duration, TweenPath::Arc);
+}
 
-Tween LocalRotate(Node& node, Vec3 degrees, float duration) { return LocalTurn(node, Euler(degrees), duration, TweenPath::Arc); }
+Tween LocalRotate(Node& node, Vec3 degrees, float duration) {
+    return LocalTurn(node, Euler(degrees), duration, TweenPath::Arc);
+}
 
 Tween LocalRotateBy(Node& node, Vec3 degrees, float duration) {
     const Tween tween = LocalTurn(node, {}, duration, TweenPath::Spin);
@@ -97,11 +116,17 @@ Tween LocalRotateBy(Node& node, Vec3 degrees, float duration) {
     return tween;
 }
 
-Tween Scale(Node& node, Vec3 to, float duration) { return Whole<Vec3, &Node::LocalScale, &Node::SetLocalScale>(node, to, duration); }
+Tween Scale(Node& node, Vec3 to, float duration) {
+    return Whole<Vec3, &Node::LocalScale, &Node::SetLocalScale>(node, to, duration);
+}
 
-Tween Scale(Node& node, float to, float duration) { return Scale(node, Vec3(to), duration); }
+Tween Scale(Node& node, float to, float duration) {
+    return Scale(node, Vec3(to), duration);
+}
 
-Tween ScaleY(Node& node, float to, float duration) { return OneAxis<&Node::LocalScale, &Node::SetLocalScale>(node, 1, to, duration); }
+Tween ScaleY(Node& node, float to, float duration) {
+    return OneAxis<&Node::LocalScale, &Node::SetLocalScale>(node, 1, to, duration);
+}
 
 Tween PunchScale(Node& node, Vec3 punch, float duration, int vibrato, float elasticity) {
     const Tween tween = Scale(node, punch, duration);
@@ -109,10 +134,16 @@ Tween PunchScale(Node& node, Vec3 punch, float duration, int vibrato, float elas
     return tween;
 }
 
-Tween ShakePosition(Node& node, float duration, Shake shake) { return Shaking(LocalMove(node, {}, duration), TweenPath::Shake, shake); }
+Tween ShakePosition(Node& node, float duration, Shake shake) {
+    return Shaking(LocalMove(node, {}, duration), TweenPath::Shake, shake);
+}
 
-Tween ShakeRotation(Node& node, float duration, Shake shake) { return Shaking(LocalRotate(node, {}, duration), TweenPath::ShakeRotation, shake); }
+Tween ShakeRotation(Node& node, float duration, Shake shake) {
+    return Shaking(LocalRotate(node, {}, duration), TweenPath::ShakeRotation, shake);
+}
 
-Tween ShakeScale(Node& node, float duration, Shake shake) { return Shaking(Scale(node, 0.0f, duration), TweenPath::Shake, shake); }
+Tween ShakeScale(Node& node, float duration, Shake shake) {
+    return Shaking(Scale(node, 0.0f, duration), TweenPath::Shake, shake);
+}
 
 } // namespace engine::tween
