@@ -1,0 +1,112 @@
+#include "engine/content/Json.h"
+#include "engine/content/Settings.h"
+#include "engine/content/Yaml.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+enum class Flavour { Mint, Plum };
+
+struct Potion {
+    static constexpr std::string_view Folder = "potions";
+
+    void Describe(Fields& fields) {
+        fields.Required("name", name);
+        fields.Optional("flavour", flavour);
+        fields.Optional("strength", strength);
+        fields.Optional("doses", doses);
+        fields.Check(strength > 0, "strength must be above 0");
+    }
+
+    std::string name = "Tonic";
+    Flavour flavour = Flavour::Mint;
+    float strength = 1;
+    std::vector<int> doses{1, 2};
+};
+
+TEST(Json, WritesFieldsInOrderWithShortFloatsAndValidText) {
+    EXPECT_EQ(ToJson(Potion{"\"Fizz\"\xff", Flavour::Plum, 0.1f}),
+              "{\"name\":\"\\\"Fizz\\\"\xef\xbf\xbd\",\"flavour\":1,\"strength\":0.1,\"doses\":[1,2]}");
+}
+
+TEST(Json, ReadsWhatFitsAndKeepsDefaultsForTheRest) {
+    Potion potion;
+    EXPECT_TRUE(FromJson(R"({"name":7,"strength":1e99,"new":true,"flavour":0,"flavour":9,"doses":[5,"x",6]})", potion));
+    EXPECT_EQ(ToJson(potion), R"({"name":"Tonic","flavour":9,"strength":1,"doses":[5,6]})");
+}
+
+TEST(Json, RefusesWhatIsNotARecord) {
+    const std::string deep = R"({"a":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    const std::string huge = R"({"name":")" + std::string(9 << 20, 'x') + R"("})";
+    Potion potion;
+    for (const std::string& text : std::vector<std::string>{"", "[]", R"({"name":"Cut)", "{} x", deep, huge}) {
+        EXPECT_FALSE(FromJson(text, potion)) << text.substr(0, 20);
+    }
+}
+
+using Content = EngineTest;
+
+TEST_F(Content, AssetsBuildOnEachOtherAndAreShared) {
+    Define("potions", R"(
+Base: {params: {power: 2}, name: 007, strength: $power, doses: [3]}
+Strong: {like: Base, with: {power: 9}, flavour: Plum}
+Ouroboros: {like: Ouroboros}
+Nameless: {nmae: x}
+Weak: {like: Base, strength: 0})");
+    EXPECT_EQ(ToJson(*Asset<Potion>::Load("Strong")), R"({"name":"007","flavour":1,"strength":9,"doses":[3]})");
+    EXPECT_EQ(Asset<Potion>::Load("Base"), Asset<Potion>::Load("Base"));
+
+    for (const auto& [name, fault] : {std::pair{"Ouroboros", "test.yaml:4: like: 'Ouroboros' includes itself"},
+                                      {"Nameless", "test.yaml:5: Nameless: the required field 'name' is missing (is 'nmae'"},
+                                      {"Weak", "strength must be above 0"}}) {
+        EXPECT_THAT([&] { Asset<Potion>::Load(name); }, ThrowsMessage<ContentError>(HasSubstr(fault)));
+    }
+}
+
+TEST_F(Content, ReadsColoursAndCurves) {
+    Define("palette", "testRed: '#ff000033'\ntestAlias: testRed\ntestCircle: testCircle");
+    const auto yaml = [](const std::string& text) { return ParseYaml(text, "test.yaml"); };
+    EXPECT_EQ(ReadContent<Color>("testAlias"), (Color{1, 0, 0, 0.2f}));
+    EXPECT_EQ(ReadContent<Color>("testRed 0.5"), (Color{1, 0, 0, 0.5f}));
+    for (const char* faulty : {"#ff00", "#gg0000", "testRed 2", "testCircle"}) {
+        EXPECT_THROW(ReadContent<Color>(faulty), ContentError) << faulty;
+    }
+    EXPECT_FLOAT_EQ(ReadContent<Curve>(yaml("{linear: [[0, 2], [2, 4]]}")).Evaluate(0.5f), 2.5f);
+    EXPECT_FLOAT_EQ(ReadContent<Curve>(yaml("[[0, 0, 2], [1, 1]]")).Evaluate(0.5f), 0.75f);
+    EXPECT_THROW(ReadContent<Curve>(yaml("[[1, 0], [0, 1]]")), ContentError);
+}
+
+TEST(ContentLibrary, FindsDefinitionsInAnyFileAndRefusesANameGivenTwice) {
+    const TemporaryFolder root;
+    std::filesystem::create_directories(root.Path() / "potions/rare");
+    ASSERT_FALSE(ReplaceFile(root.Path() / "potions/a.yaml", "# Common\nTonic:\n  name: x\n"));
+    ASSERT_FALSE(ReplaceFile(root.Path() / "potions/rare/b.yaml", "\nElixir: {name: y}\n"));
+    EXPECT_EQ(ContentLibrary(root.Path()).Find("potions", "Elixir")["name"].Text(), "y");
+
+    ASSERT_FALSE(AppendToFile(root.Path() / "potions/rare/b.yaml", "Tonic: {}\n"));
+    EXPECT_THAT([&] { ContentLibrary(root.Path()).Names("potions"); },
+                ThrowsMessage<ContentError>(HasSubstr("potions/rare/b.yaml:3: 'Tonic' is already defined in potions/a.yaml")));
+}
+
+TEST_F(Content, ThePlayersSettingsOverrideSingleKeysUnlessTheFileIsFaulty) {
+    const auto restartWith = [&](std::string_view settings) {
+        ASSERT_FALSE(ReplaceFile(dataFolder.Path() / "settings.yaml", settings));
+        Restart();
+    };
+    restartWith("accessCode: 0042");
+    EXPECT_EQ(Settings::Text("accessCode"), "0042");
+    EXPECT_EQ(Settings::Text("gameId"), "wandisle");
+
+    restartWith("accessCode: 1\ngameID: x");
+    EXPECT_EQ(Settings::Text("accessCode"), "9071");
+    EXPECT_EQ(CountLogged("settings.yaml:2: gameID: unknown setting (did you mean 'gameId'?)"), 1);
+    restartWith("remote: [");
+    EXPECT_EQ(CountLogged("this file is ignored"), 2);
+}
+
+} // namespace
+} // namespace engine
