@@ -12,7 +12,9 @@ namespace engine {
 /// An application on a virtual clock, in which one iteration of a benchmark is one whole frame.
 class FrameBench {
 public:
-    FrameBench() : application({dataFolder.Path(), DefaultContentFolder()}, {.clock = std::make_unique<VirtualClock>(LocalTime())}) {}
+    FrameBench()
+        : application({dataFolder.Path(), DefaultContentFolder()},
+                      {.clock = std::make_unique<VirtualClock>(LocalTime())}) {}
 
     /// Warms up, runs the frames, and reports their mean number of allocations beside the time.
     void Measure(benchmark::State& state) {

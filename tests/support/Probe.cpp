@@ -6,7 +6,9 @@ namespace engine {
 
 REGISTER_COMPONENT(Probe);
 
-std::string Probe::TakeJournal() { return fmt::format("{}", fmt::join(std::exchange(Global<Journal>().lines, {}), ", ")); }
+std::string Probe::TakeJournal() {
+    return fmt::format("{}", fmt::join(std::exchange(Global<Journal>().lines, {}), ", "));
+}
 
 void Probe::Describe(Fields& fields) {
     fields.Optional("target", target);
@@ -15,7 +17,9 @@ void Probe::Describe(Fields& fields) {
     fields.Optional("order", order);
 }
 
-void Probe::Note(std::string_view hook) const { Global<Journal>().lines.push_back(fmt::format("{} {}", GetNode().Name(), hook)); }
+void Probe::Note(std::string_view hook) const {
+    Global<Journal>().lines.push_back(fmt::format("{} {}", GetNode().Name(), hook));
+}
 
 void Probe::OnFrame() {
     Note("frame");

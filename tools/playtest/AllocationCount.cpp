@@ -6,7 +6,9 @@ namespace {
 thread_local std::uint64_t allocations = 0;
 }
 
-std::uint64_t playtest::AllocationCount() { return allocations; }
+std::uint64_t playtest::AllocationCount() {
+    return allocations;
+}
 
 #ifndef WANDISLE_SANITIZE
 

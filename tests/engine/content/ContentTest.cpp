@@ -60,9 +60,10 @@ Weak: {like: Base, strength: 0})");
     EXPECT_EQ(ToJson(*Asset<Potion>::Load("Strong")), R"({"name":"007","flavour":1,"strength":9,"doses":[3]})");
     EXPECT_EQ(Asset<Potion>::Load("Base"), Asset<Potion>::Load("Base"));
 
-    for (const auto& [name, fault] : {std::pair{"Ouroboros", "test.yaml:4: like: 'Ouroboros' includes itself"},
-                                      {"Nameless", "test.yaml:5: Nameless: the required field 'name' is missing (is 'nmae'"},
-                                      {"Weak", "strength must be above 0"}}) {
+    for (const auto& [name, fault] :
+         {std::pair{"Ouroboros", "test.yaml:4: like: 'Ouroboros' includes itself"},
+          {"Nameless", "test.yaml:5: Nameless: the required field 'name' is missing (is 'nmae'"},
+          {"Weak", "strength must be above 0"}}) {
         EXPECT_THAT([&] { Asset<Potion>::Load(name); }, ThrowsMessage<ContentError>(HasSubstr(fault)));
     }
 }
@@ -88,8 +89,9 @@ TEST(ContentLibrary, FindsDefinitionsInAnyFileAndRefusesANameGivenTwice) {
     EXPECT_EQ(ContentLibrary(root.Path()).Find("potions", "Elixir")["name"].Text(), "y");
 
     ASSERT_FALSE(AppendToFile(root.Path() / "potions/rare/b.yaml", "Tonic: {}\n"));
-    EXPECT_THAT([&] { ContentLibrary(root.Path()).Names("potions"); },
-                ThrowsMessage<ContentError>(HasSubstr("potions/rare/b.yaml:3: 'Tonic' is already defined in potions/a.yaml")));
+    EXPECT_THAT(
+        [&] { ContentLibrary(root.Path()).Names("potions"); },
+        ThrowsMessage<ContentError>(HasSubstr("potions/rare/b.yaml:3: 'Tonic' is already defined in potions/a.yaml")));
 }
 
 TEST_F(Content, ThePlayersSettingsOverrideSingleKeysUnlessTheFileIsFaulty) {

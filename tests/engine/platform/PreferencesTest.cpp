@@ -1,5 +1,3 @@
-#include "engine/platform/Preferences.h"
-
 #include <csignal>
 #include <thread>
 
@@ -8,6 +6,7 @@
 #include <unistd.h>
 
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Preferences.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -17,7 +16,9 @@ class PreferenceStore : public EngineTest {
 protected:
     static Preferences& Store() { return Global<Preferences>(); }
     std::string Read(std::string_view name) const { return ReadFile(dataFolder.Path() / name).value_or("missing"); }
-    void Write(std::string_view name, std::string_view text) const { ASSERT_FALSE(ReplaceFile(dataFolder.Path() / name, text)); }
+    void Write(std::string_view name, std::string_view text) const {
+        ASSERT_FALSE(ReplaceFile(dataFolder.Path() / name, text));
+    }
 };
 
 TEST_F(PreferenceStore, AChangedFrameIsWrittenWithoutAFlushAndTheLastVersionIsTheBackup) {

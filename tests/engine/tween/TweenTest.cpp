@@ -21,9 +21,9 @@ protected:
 
 TEST(Ease, MatchesValuesWorkedOutByHand) {
     const std::tuple<Ease, float, float> cases[] = {
-        {Ease::InSine, 2.0f / 3, 0.5f},      {Ease::InOutSine, 1.0f / 3, 0.25f}, {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InOutCubic, 0.25f, 0.0625f},  {Ease::InOutCirc, 0.3f, 0.1f},      {Ease::InBack, 0.5f, -0.0877f},
-        {Ease::OutBack, 0.5f, 1.0877f},      {Ease::OutElastic, 0.15f, 1.3536f}, {Ease::OutBounce, 6.0f / 11, 0.75f},
+        {Ease::InSine, 2.0f / 3, 0.5f},     {Ease::InOutSine, 1.0f / 3, 0.25f}, {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InOutCubic, 0.25f, 0.0625f}, {Ease::InOutCirc, 0.3f, 0.1f},      {Ease::InBack, 0.5f, -0.0877f},
+        {Ease::OutBack, 0.5f, 1.0877f},     {Ease::OutElastic, 0.15f, 1.3536f}, {Ease::OutBounce, 6.0f / 11, 0.75f},
     };
     for (const auto& [ease, t, expected] : cases) EXPECT_NEAR(Evaluate(ease, t), expected, 0.0001) << EnumName(ease);
 }
@@ -52,7 +52,8 @@ TEST_F(Tweens, AGivenStartIsAppliedAtOnceAndOtherwiseReadAfterTheDelay) {
 }
 
 TEST_F(Tweens, LoopsRestartYoyoOrAccumulate) {
-    const std::tuple<LoopType, float, float> cases[] = {{LoopType::Restart, 1, 4}, {LoopType::Yoyo, 3, 0}, {LoopType::Incremental, 5, 8}};
+    const std::tuple<LoopType, float, float> cases[] = {
+        {LoopType::Restart, 1, 4}, {LoopType::Yoyo, 3, 0}, {LoopType::Incremental, 5, 8}};
     for (const bool asSequence : {false, true}) {
         for (const auto& [type, during, end] : cases) {
             SCOPED_TRACE(fmt::format("{} {}", EnumName(type), asSequence));
