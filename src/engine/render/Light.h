@@ -19,6 +19,8 @@ public:
     Color color = {1, 0.96f, 0.86f, 1};
     float intensity = 1;
     bool shadows = true;
+    /// How far ahead of the camera shadows reach. The shorter, the crisper they are.
+    float shadowDistance = 55;
 
 private:
     friend class Roster<Light>;

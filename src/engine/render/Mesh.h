@@ -17,8 +17,8 @@ struct MeshVertex {
     std::uint8_t glow = 0;
     /// 0 for none, else one more than its place in the model's bones.
     std::uint8_t bone = 0;
-    /// Whether it takes the material's colour in a model where only some shapes do.
-    bool dyed = false;
+    /// From 0 to 255: how much it takes the material's tint.
+    std::uint8_t dye = 255;
 };
 
 /// Coloured triangles in memory. Fronts are clockwise as seen, so `Cross(b - a, c - a)` points outward.
@@ -31,6 +31,13 @@ struct Mesh {
     Bounds bounds;
 
     std::size_t TriangleCount() const { return indices.size() / 3; }
+
+    void Append(const Mesh& other);
+    /// Also right for a matrix that mirrors. It leaves `bounds` as they are.
+    void Transform(const Mat4& matrix);
+    void UpdateBounds();
+    /// The shapes whose centres fall into one cell of a grid over the bounds.
+    Mesh Piece(IVec3 grid, IVec3 cell) const;
 };
 
 } // namespace engine

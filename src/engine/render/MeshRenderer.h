@@ -19,7 +19,7 @@ public:
     void Describe(Fields& fields) override;
 
     /// What is shown: the piece, where content asks for one. May be empty.
-    const Asset<Model>& GetModel() const;
+    const Asset<Model>& GetModel() const { return piece && model ? model->Piece(*piece) : model; }
     void SetModel(Asset<Model> value);
 
     /// Empty stands for a plain lit material.
@@ -38,7 +38,9 @@ public:
     float BlendShapeWeight() const { return blendShapeWeight; }
     void SetBlendShapeWeight(float weight) { blendShapeWeight = weight; }
 
-    /// Around the model at rest.
+    /// Whether bones move any of its shapes.
+    bool IsSkinned() const { return !jointOfBone.empty(); }
+    /// With room for the bones to move.
     Bounds WorldBounds() const;
 
     /// For the renderer: where the shapes without a bone go in the world, then those of each of the model's bones.
@@ -58,10 +60,21 @@ private:
         Mat4 fromModel;
     };
 
+    /// What the shadow map remembers of this renderer, to tell whether its shadow can be kept.
+    struct ShadowMemory {
+        const Model* model = nullptr;
+        std::uint32_t poseVersion = 0;
+        float blendShapeWeight = 0;
+        int drawsUntilSettled = 0;
+        /// The number of the kept map that holds its shadow.
+        int keptIn = 0;
+    };
+
     void OnWake() override;
     void OnEnabled() override { Roster<MeshRenderer>::Join(*this); }
-    void RememberRestPose();
-    void BindBones();
+    void RememberRestPose(const Node& parent, const Mat4& parentToModel);
+    /// Returns a bone that the rig lacks though it has others, or nothing.
+    std::string_view BindBones();
 
     Asset<Model> model;
     std::optional<ModelPiece> piece;
@@ -70,10 +83,11 @@ private:
     float blendShapeWeight = 0;
     Ref<Node> rig;
     std::vector<Joint> joints;
-    /// For each of the model's bones, its place in `joints`, or -1.
+    /// For each of the model's bones, its place in `joints`, or -1. Empty where the rig has none of them.
     std::vector<int> jointOfBone;
     mutable Bounds worldBounds;
     mutable std::optional<std::uint32_t> boundsVersion;
+    ShadowMemory shadowMemory;
     Roster<MeshRenderer>::Seat rosterSeat;
 };
 

@@ -47,6 +47,7 @@ public:
 
 private:
     friend class MeshBuilder;
+    friend struct Shape;
 
     std::unique_ptr<Shape> root;
     std::vector<std::string> bones;
