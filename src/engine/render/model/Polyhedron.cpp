@@ -94,7 +94,7 @@ Polyhedron Polyhedron::Box(Vec3 size, float bevel) {
         Face ring;
         const Vec2 corners[] = {{inner.x, outer.z},   {outer.x, inner.z},   {outer.x, -inner.z}, {inner.x, -outer.z},
                                 {-inner.x, -outer.z}, {-outer.x, -inner.z}, {-outer.x, inner.z}, {-inner.x, outer.z}};
-        for (const Vec2 corner : corners) {
+        for (const Vec2& corner : corners) {
             const Vec3 point(corner.x, y, corner.y);
             ring.push_back(!ring.empty() && box.points.back() == point ? ring.back() : box.Add(point));
         }
@@ -154,7 +154,7 @@ Polyhedron Polyhedron::Lathe(std::span<const Vec2> profile, int sides, float arc
 
     Polyhedron solid;
     std::vector<Face> rings;
-    for (const Vec2 point : outline) {
+    for (const Vec2& point : outline) {
         Face& ring = rings.emplace_back();
         for (int i = 0; i < sides + (isWhole ? 0 : 1); ++i) {
             const float angle = start + step * static_cast<float>(i);

@@ -96,7 +96,7 @@ void Figure::PaintCopy(Painting& painting, float degrees, bool isMirrored) const
     const float blur = std::max(soft, pixel);
 
     Vec2 heights = circle ? Vec2(-circle->y, circle->y) : box ? Vec2(-box->y, box->y) / 2.0f : Vec2(points[0].y);
-    for (const Vec2 point : points) heights = {std::min(heights.x, point.y), std::max(heights.y, point.y)};
+    for (const Vec2& point : points) heights = {std::min(heights.x, point.y), std::max(heights.y, point.y)};
 
     for (int y = 0; y < painting.Size().y; ++y) {
         for (int x = 0; x < painting.Size().x; ++x) {
