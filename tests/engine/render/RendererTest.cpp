@@ -1,0 +1,187 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/platform/Screen.h"
+#include "engine/render/Atmosphere.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "support/EngineTest.h"
+#include "support/Picture.h"
+
+namespace engine {
+namespace {
+
+constexpr Color Red{1, 0, 0};
+constexpr Color Green{0, 1, 0};
+constexpr Color Blue{0, 0, 1};
+
+/// Looks straight down on 20 by 20 units, at 10 pixels to the unit.
+class RendererTest : public EngineTest {
+protected:
+    void Show(const std::string& nodes) {
+        Screen::SetSize({200, 200});
+        Load(R"(
+- {name: Eye, position: [0, 20, 0], rotation: [90, 0, 0], Camera: {orthographic: true, background: black, layers: Default}}
+)" + nodes);
+    }
+};
+
+TEST_F(RendererTest, ShadowsFollowWhatMovesSettlesAndGoesAtEveryQuality) {
+    for (int level = 0; level < Renderer::QualityLevels; ++level) {
+        SCOPED_TRACE(level);
+        Renderer::SetQualityLevel(level);
+        Show(R"(
+- {name: Sun, rotation: [45, 90, 0], Light: {color: white}, Atmosphere: {shadeColor: "#0000ff"}}
+- {name: Floor, MeshRenderer: {model: {plate: 400}}}
+- {name: Roof, position: [0, 4, 0], MeshRenderer: {model: {box: [2, 0.1, 2]}}}
+- {name: Other, position: [0, 4, -6], MeshRenderer: {model: {box: [2, 0.1, 2]}}}
+)");
+        const auto isShaded = [](Vec3 point) { return Picture().AtWorld(point).r < 0.1f; };
+        for (int draw = 0; draw < 5; ++draw) EXPECT_TRUE(isShaded({4, 0, 0})) << draw;
+        EXPECT_GT(Picture().AtWorld({-4, 0, 0}).r, 0.85f);
+        EXPECT_LE(Renderer::Statistics().triangles, 2 + 12 + 12 + 2) << "still shadows are not drawn again";
+
+        Find("Roof").SetPosition({0, 4, 5});
+        EXPECT_FALSE(isShaded({4, 0, 0}));
+        EXPECT_TRUE(isShaded({4, 0, 5}));
+        EXPECT_TRUE(isShaded({4, 0, -6}));
+        Find("Other").SetActive(false);
+        EXPECT_FALSE(isShaded({4, 0, -6}));
+
+        Find("Eye").SetPosition({100, 20, 0});
+        Find("Roof").SetPosition({100, 4, 0});
+        EXPECT_TRUE(isShaded({104, 0, 0}));
+        Light::Sun()->shadows = false;
+        EXPECT_FALSE(isShaded({104, 0, 0}));
+    }
+}
+
+TEST_F(RendererTest, FogThickensWithDistanceAndDepthBeforeTheSky) {
+    Show(R"(
+- name: Air
+  Atmosphere:
+    sky: {shader: Sky, _SkyGradientTop: "#00ff00", _SkyGradientBottom: black}
+    fog: {color: "#0000ff", start: 10, end: 30}
+- name: Steps
+  MeshRenderer: {model: {plate: 2, color: "#ff0000", row: {count: 3, step: [5, -12, 0]}}, material: Unlit}
+)");
+    Camera::Main()->background.reset();
+    Atmosphere::Current().sky->SetColor("_SkyGradientBottom", Red);
+    const Picture picture;
+    EXPECT_THAT(picture.AtWorld({-5, 0, 0}), IsColor(Red));
+    EXPECT_THAT(picture.AtWorld({0, 0, 0}), IsColor({0.5f, 0, 0.5f}));
+    EXPECT_THAT(picture.AtWorld({5, 0, 0}), IsColor(Blue));
+    EXPECT_THAT(picture.At({100, 198}), IsColor(Green));
+    EXPECT_THAT(picture.At({100, 1}), IsColor(Red));
+
+    Atmosphere::Current().fog.heights = Vec2(13, 9);
+    EXPECT_THAT(Picture().AtWorld({-5, 0, 0}), IsColor({0.75f, 0, 0.25f}));
+}
+
+TEST_F(RendererTest, TheMapCameraTakesOverAndShowsItsOwnLayers) {
+    Show(R"(
+- {name: MapEye, active: false, position: [0, 9, 0], rotation: [90, 0, 0], Camera: {priority: 1, layers: Map}}
+- {name: Land, MeshRenderer: {model: {plate: 4, color: "#00ff00"}, material: Unlit}}
+- {name: Pin, layer: Map, position: [0, 1, 0], MeshRenderer: {model: {plate: 1, color: "#ff0000"}, material: Unlit}}
+- {name: Far, position: [50, 0, 0], MeshRenderer: {model: {sphere: 1}}}
+)");
+    EXPECT_THAT(Picture().At({100, 100}), IsColor(Green));
+    EXPECT_LE(Renderer::Statistics().triangles, 4) << "what is out of view is not drawn";
+    Find("MapEye").SetActive(true);
+    const Picture map;
+    EXPECT_THAT(map.At({100, 100}), IsColor(Red));
+    EXPECT_EQ(map.Count(Green), 0);
+    EXPECT_EQ(Camera::Main(), &Find<Camera>("Eye"));
+}
+
+TEST_F(RendererTest, AMaterialIsSharedUntilARendererAsksForItsOwn) {
+    Define(Material::Folder, "Paint: {shader: Unlit, swatches: [white, '#0000ff']}");
+    Show(R"(
+- {name: A, position: [-5, 0, 0], MeshRenderer: {model: {plate: 4}, material: Paint}}
+- name: B
+  scale: [-1, 1, 1]
+  MeshRenderer: {model: {shapes: [{plate: 4, dye: true}, {plate: 4, at: [0, 0, 5]}]}, material: Paint}
+)");
+    Find<MeshRenderer>("A").SetColor(Red);
+    Asset<Material>::Load("Paint")->SetTextureOffset("_BaseMap", {0.5f, 0});
+    const Picture picture;
+    EXPECT_THAT(picture.AtWorld({-5, 0, 0}), IsColor(Red));
+    EXPECT_THAT(picture.AtWorld({0, 0, 0}), IsColor(Blue));
+    EXPECT_THAT(picture.AtWorld({0, 0, 5}), IsColor(Color::White()));
+}
+
+TEST_F(RendererTest, SeeThroughThingsBlendFromFarToNear) {
+    Show(R"(
+- {name: Near, position: [0, 2, 0], MeshRenderer: {model: {plate: 4, color: "#ff0000 0.5", glow: 1}}}
+- {name: Far, position: [0, 1, 0], MeshRenderer: {model: {plate: 4}, material: {shader: Unlit, _BaseColor: "#00ff00 0.5"}}}
+- {name: Lid, position: [2, 3, 0], MeshRenderer: {model: {plate: 2, color: "#0000ff", glow: 1}}}
+)");
+    const Picture picture;
+    EXPECT_THAT(picture.AtWorld({0, 0, 0}), IsColor({0.5f, 0.25f, 0}));
+    EXPECT_THAT(picture.AtWorld({1.5f, 0, 0}), IsColor(Blue));
+}
+
+TEST_F(RendererTest, DissolvingEatsAModelAway) {
+    Show("- {name: Vine, MeshRenderer: {model: {plate: 30}, material: Unlit}}");
+    const auto holesAt = [this](float value) {
+        Find<MeshRenderer>("Vine").OwnMaterial().SetFloat("_DissolveValue1", value);
+        return Picture().Count(Color::Black(), 0.3f) / (200.0f * 200);
+    };
+    EXPECT_EQ(holesAt(0), 0);
+    EXPECT_NEAR(holesAt(0.5f), 0.5f, 0.3f);
+    EXPECT_GT(holesAt(0.7f), holesAt(0.5f));
+    EXPECT_EQ(holesAt(1), 1);
+}
+
+TEST_F(RendererTest, BonesAndTheBlendShapeMoveTheirShapesAlsoAfterASwap) {
+    Define(Model::Folder, R"(
+Arms: {plate: 1, at: [-4, 0, 0], bone: ArmL, mirror: x, color: "#ff0000", glow: 1}
+Sleeves: {like: Arms, color: "#00ff00", morph: {at: [-2, 0, 0]}}
+)");
+    Show(R"(
+- name: Figure
+  position: [0, 0, 1]
+  MeshRenderer: {model: Arms}
+  children: [{name: ArmL, position: [-1, 0, 0]}, {name: ArmR, position: [1, 0, 0]}]
+)");
+    Find("ArmR").SetLocalRotation(Euler({0, 90, 0}));
+    const Picture posed;
+    EXPECT_THAT(posed.AtWorld({-4, 0, 1}), IsColor(Red));
+    EXPECT_THAT(posed.AtWorld({1, 0, -2}), IsColor(Red));
+    EXPECT_THAT(posed.AtWorld({4, 0, 1}), IsColor(Color::Black()));
+
+    auto& figure = Find<MeshRenderer>("Figure");
+    figure.SetModel(Asset<Model>::Load("Sleeves"));
+    figure.SetBlendShapeWeight(100);
+    EXPECT_THAT(Picture().AtWorld({1, 0, -4}), IsColor(Green));
+
+    Define(Model::Folder, "Tailed: {shapes: [{model: Arms}, {box: 1, bone: Tail}]}");
+    ExpectError("Tail");
+    figure.SetModel(Asset<Model>::Load("Tailed"));
+}
+
+TEST_F(RendererTest, WaterMovesWithGameTime) {
+    Show("- {name: Sea, MeshRenderer: {model: Sea, material: Water}}");
+    const Picture before;
+    EXPECT_TRUE(Picture().pixels.pixels == before.pixels.pixels);
+    RunFor(1);
+    EXPECT_FALSE(Picture().pixels.pixels == before.pixels.pixels);
+}
+
+TEST_F(RendererTest, EdgesAreSmoothFromLevelOneAndCoarserAtALowRenderScale) {
+    Show("- {name: Card, rotation: [0, 20, 0], MeshRenderer: {model: {plate: 10}, material: Unlit}}");
+    const auto greysAt = [](int level, float scale) {
+        Renderer::SetQualityLevel(level);
+        Renderer::SetRenderScale(scale);
+        const Picture picture;
+        EXPECT_NEAR(picture.Count(Color::White(), 0.5f), 100 * 100, 300);
+        return picture.Count({0.5f, 0.5f, 0.5f}, 0.4f);
+    };
+    EXPECT_EQ(greysAt(0, 1), 0);
+    EXPECT_GT(greysAt(1, 1), 200);
+    EXPECT_GT(greysAt(3, 1), 200);
+    EXPECT_GT(greysAt(3, 0.25f), 2 * greysAt(3, 1));
+}
+
+} // namespace
+} // namespace engine
