@@ -26,14 +26,18 @@ Color Picture::At(Vec2 screenPoint) const {
     return pixels.At(pixel.x, pixel.y).ToColor();
 }
 
-Color Picture::AtWorld(Vec3 point) const { return At(Camera::Shown()->WorldToScreen(point)); }
-
-int Picture::Count(Color color, float tolerance) const {
-    return static_cast<int>(
-        std::ranges::count_if(pixels.pixels, [&](Rgba8 pixel) { return Difference(pixel.ToColor(), color) <= tolerance; }));
+Color Picture::AtWorld(Vec3 point) const {
+    return At(Camera::Shown()->WorldToScreen(point));
 }
 
-testing::Matcher<Color> IsColor(Color expected, float tolerance) { return IsCloseTo(expected, tolerance); }
+int Picture::Count(Color color, float tolerance) const {
+    return static_cast<int>(std::ranges::count_if(
+        pixels.pixels, [&](Rgba8 pixel) { return Difference(pixel.ToColor(), color) <= tolerance; }));
+}
+
+testing::Matcher<Color> IsColor(Color expected, float tolerance) {
+    return IsCloseTo(expected, tolerance);
+}
 
 void PrintTo(const Color& color, std::ostream* out) {
     *out << "(" << color.r << ", " << color.g << ", " << color.b << ", " << color.a << ")";

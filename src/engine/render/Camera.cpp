@@ -10,7 +10,9 @@ namespace engine {
 REGISTER_COMPONENT(Camera);
 
 namespace {
-int PriorityOf(const Ref<Camera>& camera) { return camera->priority; }
+int PriorityOf(const Ref<Camera>& camera) {
+    return camera->priority;
+}
 } // namespace
 
 Camera* Camera::Main() {
@@ -51,16 +53,22 @@ Vec3 Camera::WorldToViewport(Vec3 point) const {
     return {Vec2(seen) / HalfExtent(distance, Screen::Size()) * 0.5f + 0.5f, seen.z};
 }
 
-Vec3 Camera::WorldToScreen(Vec3 point) const { return WorldToViewport(point) * Vec3(Screen::Size(), 1); }
+Vec3 Camera::WorldToScreen(Vec3 point) const {
+    return WorldToViewport(point) * Vec3(Screen::Size(), 1);
+}
 
 Vec3 Camera::ViewportToWorld(Vec3 point) const {
     const Vec3 seen((Vec2(point) * 2.0f - 1.0f) * HalfExtent(point.z, Screen::Size()), point.z);
     return GetNode().Position() + GetNode().Rotation() * seen;
 }
 
-Vec3 Camera::ScreenToWorld(Vec3 point) const { return ViewportToWorld(point / Vec3(Screen::Size(), 1)); }
+Vec3 Camera::ScreenToWorld(Vec3 point) const {
+    return ViewportToWorld(point / Vec3(Screen::Size(), 1));
+}
 
-bool Camera::Sees(const Bounds& box) const { return MakeView(Screen::Size()).frustum.Intersects(box); }
+bool Camera::Sees(const Bounds& box) const {
+    return MakeView(Screen::Size()).frustum.Intersects(box);
+}
 
 View Camera::MakeView(IVec2 size) const {
     const Node& eye = GetNode();

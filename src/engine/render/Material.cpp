@@ -61,9 +61,13 @@ MaterialProperty::MaterialProperty(std::string_view name) : index(IndexOf(name))
     if (index == Parameters.size()) throw std::invalid_argument("no material has the parameter " + std::string(name));
 }
 
-bool MaterialProperty::Exists(std::string_view name) { return IndexOf(name) < Parameters.size(); }
+bool MaterialProperty::Exists(std::string_view name) {
+    return IndexOf(name) < Parameters.size();
+}
 
-Material::Material() { std::ranges::transform(Parameters, values.begin(), &Parameter::initial); }
+Material::Material() {
+    std::ranges::transform(Parameters, values.begin(), &Parameter::initial);
+}
 
 void Material::Describe(Fields& fields) {
     fields.Optional("shader", shader);
@@ -85,7 +89,9 @@ void Material::Describe(Fields& fields) {
     }
 }
 
-Asset<Material> Material::Copy() const { return Asset<Material>(std::make_shared<Material>(*this)); }
+Asset<Material> Material::Copy() const {
+    return Asset<Material>(std::make_shared<Material>(*this));
+}
 
 void Material::SetTextureScale(MaterialProperty property, Vec2 value) {
     values[property.index] = Vec4(value, GetTextureOffset(property));
@@ -99,9 +105,13 @@ void Material::SetTextureOffset(MaterialProperty property, Vec2 value) {
     values[property.index] = Vec4(GetTextureScale(property), value);
 }
 
-Color Material::GetColor() const { return GetColor(BaseColor); }
+Color Material::GetColor() const {
+    return GetColor(BaseColor);
+}
 
-void Material::SetColor(Color value) { SetColor(BaseColor, value); }
+void Material::SetColor(Color value) {
+    SetColor(BaseColor, value);
+}
 
 Color Material::Tint() const {
     const Color tint = GetColor(BaseColor) * GetColor(TintColor);

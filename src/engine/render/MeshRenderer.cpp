@@ -28,7 +28,9 @@ void MeshRenderer::Describe(Fields& fields) {
     BindBones();
 }
 
-void MeshRenderer::OnWake() { SetModel(model); }
+void MeshRenderer::OnWake() {
+    SetModel(model);
+}
 
 void MeshRenderer::SetModel(Asset<Model> value) {
     model = std::move(value);
@@ -55,7 +57,8 @@ std::string_view MeshRenderer::BindBones() {
 
     std::string_view missing;
     for (const std::string& bone : model->Bones()) {
-        const auto found = std::ranges::find_if(joints, [&](const Joint& j) { return j.node && j.node->Name() == bone; });
+        const auto found =
+            std::ranges::find_if(joints, [&](const Joint& j) { return j.node && j.node->Name() == bone; });
         if (found == joints.end()) missing = bone;
         jointOfBone.push_back(found == joints.end() ? -1 : static_cast<int>(found - joints.begin()));
     }

@@ -11,7 +11,8 @@ void ModelPiece::Describe(Fields& fields) {
     std::vector<int> counts;
     fields.Required("grid", counts);
     fields.Required("cell", cell);
-    const bool isSound = counts.size() == grid.size() && std::ranges::all_of(counts, [](int n) { return n >= 1 && n <= 64; });
+    const bool isSound =
+        counts.size() == grid.size() && std::ranges::all_of(counts, [](int n) { return n >= 1 && n <= 64; });
     fields.Check(isSound, "grid takes three counts from 1 to 64");
     if (isSound) std::ranges::copy(counts, grid.begin());
     fields.Check(cell >= 0 && cell < CellCount(), "the grid has no such cell");
@@ -19,7 +20,9 @@ void ModelPiece::Describe(Fields& fields) {
 
 Model::Model() = default;
 
-Model::Model(Mesh triangles) : mesh(std::move(triangles)) { mesh->UpdateBounds(); }
+Model::Model(Mesh triangles) : mesh(std::move(triangles)) {
+    mesh->UpdateBounds();
+}
 
 Model::~Model() = default;
 

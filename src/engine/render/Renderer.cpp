@@ -19,11 +19,17 @@ struct Choices {
 
 } // namespace
 
-int Renderer::QualityLevel() { return Global<Choices>().qualityLevel; }
+int Renderer::QualityLevel() {
+    return Global<Choices>().qualityLevel;
+}
 
-void Renderer::SetQualityLevel(int level) { Global<Choices>().qualityLevel = std::clamp(level, 0, QualityLevels - 1); }
+void Renderer::SetQualityLevel(int level) {
+    Global<Choices>().qualityLevel = std::clamp(level, 0, QualityLevels - 1);
+}
 
-float Renderer::RenderScale() { return Global<Choices>().renderScale; }
+float Renderer::RenderScale() {
+    return Global<Choices>().renderScale;
+}
 
 void Renderer::SetRenderScale(float scale) {
     Global<Choices>().renderScale = scale > MinRenderScale ? std::min(scale, 1.0f) : MinRenderScale;

@@ -1,6 +1,5 @@
-#include "engine/render/Camera.h"
-
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "support/EngineTest.h"
 
 namespace engine {

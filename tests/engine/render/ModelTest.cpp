@@ -1,5 +1,4 @@
 #include "engine/render/Model.h"
-
 #include "support/EngineTest.h"
 #include "support/Picture.h"
 
@@ -22,7 +21,8 @@ protected:
     static float Volume(const Mesh& mesh) {
         float sum = 0;
         const auto corner = [&](std::size_t i) { return mesh.vertices[mesh.indices[i]].position + Vec3(3, 4, 5); };
-        for (std::size_t i = 0; i < mesh.indices.size(); i += 3) sum += Dot(corner(i), Cross(corner(i + 1), corner(i + 2)));
+        for (std::size_t i = 0; i < mesh.indices.size(); i += 3)
+            sum += Dot(corner(i), Cross(corner(i + 1), corner(i + 2)));
         return sum / 6;
     }
 
@@ -79,7 +79,10 @@ TEST_F(ModelTest, PosesAndPatternsPutCopiesWhereThePageSays) {
         {"{box: [1, 1, 2], ring: {count: 2, radius: 3, arc: 90}}", 2, {-0.5f, -0.5f, -0.5f}, {4, 0.5f, 4}},
         {"{box: 1, row: {count: 2, step: [9, 0, 0]}, ring: {count: 4, radius: 1}}", 8, {-5, -0.5f, -5}, {5, 0.5f, 5}},
         {"{at: [10, 0, 0], shapes: [{box: 2, at: [3, 0, 0], mirror: x}]}", 2, {6, -1, -1}, {14, 1, 1}},
-        {"{model: {like: Post, with: {height: 3}}, copies: [[0, 0, 0], {at: [4, 0, 0], scale: 2}]}", 2, {-0.5f, 0, -1}, {5, 6, 1}},
+        {"{model: {like: Post, with: {height: 3}}, copies: [[0, 0, 0], {at: [4, 0, 0], scale: 2}]}",
+         2,
+         {-0.5f, 0, -1},
+         {5, 6, 1}},
     };
     for (const auto& c : cases) {
         const Mesh& mesh = Make(c.definition)->GetMesh();
@@ -98,10 +101,13 @@ TEST_F(ModelTest, ChanceIsFixedByTheSeed) {
 }
 
 TEST_F(ModelTest, PaintIsHandedDownAndGraded) {
-    const Mesh& mesh = Make("{color: '#ff0000', shapes: [{box: 2, bottom: '#0000ff', top: '#00ff00', open: true}]}")->GetMesh();
+    const Mesh& mesh =
+        Make("{color: '#ff0000', shapes: [{box: 2, bottom: '#0000ff', top: '#00ff00', open: true}]}")->GetMesh();
     EXPECT_EQ(mesh.TriangleCount(), 10u);
     for (const MeshVertex& vertex : mesh.vertices) {
-        const Color expected = vertex.normal.y > 0.5f ? Color{0, 1, 0} : vertex.position.y > 0 ? Color{1, 0, 0} : Color{0, 0, 1};
+        const Color expected = vertex.normal.y > 0.5f  ? Color{0, 1, 0}
+                               : vertex.position.y > 0 ? Color{1, 0, 0}
+                                                       : Color{0, 0, 1};
         EXPECT_THAT(vertex.color.ToColor(), IsColor(expected));
     }
 }
@@ -115,12 +121,9 @@ TEST_F(ModelTest, PiecesShareOutEveryShapeOnce) {
 TEST_F(ModelTest, FaultsAreReportedWithTheirReason) {
     Define(Model::Folder, "Snake: {shapes: [{model: Snake}]}");
     const std::pair<const char*, const char*> cases[] = {
-        {"{box: 1, sphere: 1}", "exactly one"},
-        {"{shapes: [{color: white}]}", "exactly one"},
-        {"{box: 1, sides: 5}", "sides"},
-        {"{cone: [0, 1]}", "above 0"},
-        {"{lathe: [[1, 1]]}", "too few points"},
-        {"{box: 1, grid: {count: 1000, step: 1}}", "at most"},
+        {"{box: 1, sphere: 1}", "exactly one"},  {"{shapes: [{color: white}]}", "exactly one"},
+        {"{box: 1, sides: 5}", "sides"},         {"{cone: [0, 1]}", "above 0"},
+        {"{lathe: [[1, 1]]}", "too few points"}, {"{box: 1, grid: {count: 1000, step: 1}}", "at most"},
         {"{model: Snake}", "includes itself"},
     };
     for (const auto& [definition, reason] : cases) {

@@ -1,10 +1,9 @@
-#include "engine/render/Renderer.h"
-
 #include "engine/platform/Screen.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "support/EngineTest.h"
 #include "support/Picture.h"
 

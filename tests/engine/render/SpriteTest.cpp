@@ -1,5 +1,4 @@
 #include "engine/render/Sprite.h"
-
 #include "support/EngineTest.h"
 #include "support/Picture.h"
 

@@ -11,7 +11,8 @@ Handle AttachRenderbuffer(GLenum attachment, GLenum format, IVec2 size, int samp
     glBindRenderbuffer(GL_RENDERBUFFER, buffer.Name());
     GLint most = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &most);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? std::min(samples, most) : 0, format, size.x, size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? std::min(samples, most) : 0, format, size.x,
+                                     size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Name());
     return buffer;
 }
@@ -37,7 +38,8 @@ Framebuffer Framebuffer::ForDepth(IVec2 size) {
     target.hasColor = false;
     target.handle = Handle(Handle::Kind::Framebuffer);
     target.Bind();
-    const Texture& depth = target.texture.emplace(size, nullptr, TextureOptions{.format = TextureOptions::Format::Depth});
+    const Texture& depth =
+        target.texture.emplace(size, nullptr, TextureOptions{.format = TextureOptions::Format::Depth});
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth.Name(), 0);
     return target;
 }
@@ -59,7 +61,8 @@ void Framebuffer::Clear(std::optional<Vec4> color) const {
 void Framebuffer::CopyTo(const Framebuffer& target) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, handle.Name());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.handle.Name());
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, hasColor ? GL_COLOR_BUFFER_BIT : GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, hasColor ? GL_COLOR_BUFFER_BIT : GL_DEPTH_BUFFER_BIT,
+                      GL_NEAREST);
 }
 
 } // namespace engine::gl

@@ -10,7 +10,9 @@ namespace engine::gl {
 namespace {
 
 /// GL takes a place in a buffer as a pointer.
-const void* AsPointer(std::size_t offset) { return reinterpret_cast<const void*>(offset); } // NOLINT(performance-no-int-to-ptr)
+const void* AsPointer(std::size_t offset) {
+    return reinterpret_cast<const void*>(offset);
+} // NOLINT(performance-no-int-to-ptr)
 
 GLenum TypeOf(Attribute::Type type) {
     if (type == Attribute::Type::Float) return GL_FLOAT;
@@ -19,7 +21,8 @@ GLenum TypeOf(Attribute::Type type) {
 
 void Upload(GLenum target, const Handle& buffer, std::span<const std::byte> bytes, bool isFirst) {
     glBindBuffer(target, buffer.Name());
-    glBufferData(target, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), isFirst ? GL_STATIC_DRAW : GL_STREAM_DRAW);
+    glBufferData(target, static_cast<GLsizeiptr>(bytes.size()), bytes.data(),
+                 isFirst ? GL_STATIC_DRAW : GL_STREAM_DRAW);
 }
 
 } // namespace
@@ -53,7 +56,8 @@ void Geometry::Draw(std::size_t first, std::size_t count) const {
     if (count == 0) return;
     glBindVertexArray(array.Name());
     if (indices) {
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, AsPointer(first * sizeof(std::uint32_t)));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                       AsPointer(first * sizeof(std::uint32_t)));
     } else {
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
     }

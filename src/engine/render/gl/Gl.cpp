@@ -9,7 +9,9 @@
 namespace engine::gl {
 
 namespace {
-void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+void Switch(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
 } // namespace
 
 void UseContext() {
@@ -34,12 +36,12 @@ void Apply(State state) {
 Handle::Handle(Kind kind) : kind(kind) {
     if (!FindGlobal<Device>()) UseContext();
     switch (kind) {
-    case Kind::Buffer: glGenBuffers(1, &name); break;
-    case Kind::VertexArray: glGenVertexArrays(1, &name); break;
-    case Kind::Texture: glGenTextures(1, &name); break;
-    case Kind::Renderbuffer: glGenRenderbuffers(1, &name); break;
-    case Kind::Framebuffer: glGenFramebuffers(1, &name); break;
-    case Kind::Program: name = glCreateProgram(); break;
+        case Kind::Buffer: glGenBuffers(1, &name); break;
+        case Kind::VertexArray: glGenVertexArrays(1, &name); break;
+        case Kind::Texture: glGenTextures(1, &name); break;
+        case Kind::Renderbuffer: glGenRenderbuffers(1, &name); break;
+        case Kind::Framebuffer: glGenFramebuffers(1, &name); break;
+        case Kind::Program: name = glCreateProgram(); break;
     }
 }
 
@@ -53,15 +55,15 @@ Handle::~Handle() {
     Device* device = FindGlobal<Device>();
     if (name == 0 || !device) return;
     switch (kind) {
-    case Kind::Buffer: glDeleteBuffers(1, &name); break;
-    case Kind::VertexArray: glDeleteVertexArrays(1, &name); break;
-    case Kind::Texture: glDeleteTextures(1, &name); break;
-    case Kind::Renderbuffer: glDeleteRenderbuffers(1, &name); break;
-    case Kind::Framebuffer: glDeleteFramebuffers(1, &name); break;
-    case Kind::Program:
-        glDeleteProgram(name);
-        device->program = 0;
-        break;
+        case Kind::Buffer: glDeleteBuffers(1, &name); break;
+        case Kind::VertexArray: glDeleteVertexArrays(1, &name); break;
+        case Kind::Texture: glDeleteTextures(1, &name); break;
+        case Kind::Renderbuffer: glDeleteRenderbuffers(1, &name); break;
+        case Kind::Framebuffer: glDeleteFramebuffers(1, &name); break;
+        case Kind::Program:
+            glDeleteProgram(name);
+            device->program = 0;
+            break;
     }
 }
 

@@ -12,8 +12,9 @@ namespace engine::gl {
 
 namespace {
 
-constexpr std::string_view Header = "#version 300 es\nprecision highp float;\nprecision highp int;\n"
-                                    "precision highp sampler2D;\nprecision highp sampler2DShadow;\n";
+constexpr std::string_view Header =
+    "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+    "precision highp sampler2D;\nprecision highp sampler2DShadow;\n";
 
 using Message = std::array<char, 1024>;
 
@@ -68,18 +69,29 @@ int Program::Locate(std::string_view name) const {
     return -1;
 }
 
-void Program::Set(std::string_view name, int value) const { glUniform1i(Locate(name), value); }
-void Program::Set(std::string_view name, float value) const { glUniform1f(Locate(name), value); }
-void Program::Set(std::string_view name, Vec2 value) const { glUniform2fv(Locate(name), 1, &value.x); }
-void Program::Set(std::string_view name, Vec3 value) const { glUniform3fv(Locate(name), 1, &value.x); }
-void Program::Set(std::string_view name, Vec4 value) const { glUniform4fv(Locate(name), 1, &value.x); }
+void Program::Set(std::string_view name, int value) const {
+    glUniform1i(Locate(name), value);
+}
+void Program::Set(std::string_view name, float value) const {
+    glUniform1f(Locate(name), value);
+}
+void Program::Set(std::string_view name, Vec2 value) const {
+    glUniform2fv(Locate(name), 1, &value.x);
+}
+void Program::Set(std::string_view name, Vec3 value) const {
+    glUniform3fv(Locate(name), 1, &value.x);
+}
+void Program::Set(std::string_view name, Vec4 value) const {
+    glUniform4fv(Locate(name), 1, &value.x);
+}
 
 void Program::Set(std::string_view name, std::span<const Vec4> values) const {
     if (!values.empty()) glUniform4fv(Locate(name), static_cast<GLsizei>(values.size()), &values[0].x);
 }
 
 void Program::Set(std::string_view name, std::span<const Mat4> values) const {
-    if (!values.empty()) glUniformMatrix4fv(Locate(name), static_cast<GLsizei>(values.size()), GL_FALSE, &values[0][0].x);
+    if (!values.empty())
+        glUniformMatrix4fv(Locate(name), static_cast<GLsizei>(values.size()), GL_FALSE, &values[0][0].x);
 }
 
 } // namespace engine::gl

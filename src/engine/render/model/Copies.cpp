@@ -7,7 +7,9 @@ namespace {
 /// Each scattered copy takes the loneliest of this many random places, which keeps the copies from clumping.
 constexpr int ScatterTries = 6;
 
-Mat4 MovedTo(Vec3 place) { return Compose(place, Quat(), Vec3(1)); }
+Mat4 MovedTo(Vec3 place) {
+    return Compose(place, Quat(), Vec3(1));
+}
 
 Vec3 Within(Vec3 reach, RandomGenerator& random) {
     return reach * Vec3{random.Range(-1, 1), random.Range(-1, 1), random.Range(-1, 1)};
@@ -45,7 +47,8 @@ void Copies::Grid::Describe(Fields& fields) {
     fields.Required("step", step);
     fields.Optional("stagger", stagger);
     fields.Optional("within", within);
-    fields.Check(count == glm::clamp(glm::floor(count), 1.0f, 1000.0f), "a grid's counts are whole numbers from 1 to 1000");
+    fields.Check(count == glm::clamp(glm::floor(count), 1.0f, 1000.0f),
+                 "a grid's counts are whole numbers from 1 to 1000");
 }
 
 void Copies::Ring::Describe(Fields& fields) {
@@ -92,7 +95,8 @@ std::vector<Mat4> Copies::Places(const Row& pattern) {
     for (int i = 0; i < pattern.count; ++i) {
         const auto steps = static_cast<float>(i);
         const float fromMiddle = steps - static_cast<float>(pattern.count - 1) / 2;
-        places.push_back(Compose(pattern.step * fromMiddle, Euler(pattern.turn * steps), Vec3(std::pow(pattern.grow, steps))));
+        places.push_back(
+            Compose(pattern.step * fromMiddle, Euler(pattern.turn * steps), Vec3(std::pow(pattern.grow, steps))));
     }
     return places;
 }
@@ -114,7 +118,8 @@ std::vector<Mat4> Copies::Places(const Ring& pattern) {
     std::vector<Mat4> places;
     const int gaps = std::abs(pattern.arc) >= 360 ? pattern.count : std::max(pattern.count - 1, 1);
     for (int i = 0; i < pattern.count; ++i) {
-        const Quat turn = AngleAxis(pattern.start + pattern.arc * static_cast<float>(i) / static_cast<float>(gaps), axis::Up);
+        const Quat turn =
+            AngleAxis(pattern.start + pattern.arc * static_cast<float>(i) / static_cast<float>(gaps), axis::Up);
         places.push_back(Compose(turn * axis::Forward * pattern.radius, turn, Vec3(1)));
     }
     return places;
@@ -126,7 +131,8 @@ std::vector<Mat4> Copies::Places(const Scatter& pattern, RandomGenerator& random
         Vec3 best;
         float bestRoom = -1;
         for (int attempt = 0; attempt < ScatterTries; ++attempt) {
-            const float distance = std::sqrt(random.Range(pattern.beyond * pattern.beyond, pattern.radius * pattern.radius));
+            const float distance =
+                std::sqrt(random.Range(pattern.beyond * pattern.beyond, pattern.radius * pattern.radius));
             Vec3 place = AngleAxis(random.Range(0, 360), axis::Up) * axis::Forward * distance;
             place += Within(pattern.area / 2.0f, random);
             float room = std::numeric_limits<float>::max();
@@ -160,7 +166,9 @@ std::vector<Mat4> Copies::Arrange(RandomGenerator& random) const {
 }
 
 Mat4 Copies::Jitter(RandomGenerator& random) const {
-    return ShapePose{Within(jitter.at, random), Within(jitter.turn, random), Vec3(1 + jitter.scale * random.Range(-1, 1))}.Matrix();
+    return ShapePose{Within(jitter.at, random), Within(jitter.turn, random),
+                     Vec3(1 + jitter.scale * random.Range(-1, 1))}
+        .Matrix();
 }
 
 } // namespace engine

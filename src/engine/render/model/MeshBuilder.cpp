@@ -10,9 +10,13 @@ constexpr float LooksUp = 0.6f;
 constexpr float LooksDown = -0.95f;
 constexpr float SameDirection = 0.9995f;
 
-Color Brightened(Color color, float change) { return (color * (1 + change)).WithAlpha(color.a); }
+Color Brightened(Color color, float change) {
+    return (color * (1 + change)).WithAlpha(color.a);
+}
 
-Vec3 Direction(Vec3 v) { return Length(v) > 0 ? v / Length(v) : axis::Up; }
+Vec3 Direction(Vec3 v) {
+    return Length(v) > 0 ? v / Length(v) : axis::Up;
+}
 
 /// Replaces each face that roughening has bent by its triangles, which then catch the light one by one.
 void SplitBentFaces(Polyhedron& solid) {
@@ -47,7 +51,9 @@ void AddMorph(Mesh& mesh, const Mat4& change) {
     }
 }
 
-int NextSeed(RandomGenerator& random) { return random.IntBelow(0, 1 << 30); }
+int NextSeed(RandomGenerator& random) {
+    return random.IntBelow(0, 1 << 30);
+}
 
 } // namespace
 
@@ -75,7 +81,8 @@ Mesh MeshBuilder::BuildCopies(const Shape& shape, Style style, int seed) const {
     Mesh all;
     int number = 0;
     for (const Mat4& place : shape.copies.Arrange(random)) {
-        if (colorCount > 0) style.color = shape.colors[shape.cycle ? number++ % colorCount : random.IntBelow(0, colorCount)];
+        if (colorCount > 0)
+            style.color = shape.colors[shape.cycle ? number++ % colorCount : random.IntBelow(0, colorCount)];
         Mesh copy = BuildBody(shape, style, random);
         Vec3 foot;
         if (shape.stands) {
@@ -131,7 +138,8 @@ Mesh MeshBuilder::Triangulate(Polyhedron solid, const Style& style, RandomGenera
         for (const int point : solid.faces[f]) {
             const Vec3 normal = style.smooth ? smoothNormal(point, normals[f]) : normals[f];
             std::optional<std::uint32_t>& made = madeAt[point];
-            if (!made || mesh.vertices[*made].color != color || Dot(mesh.vertices[*made].normal, normal) < SameDirection) {
+            if (!made || mesh.vertices[*made].color != color ||
+                Dot(mesh.vertices[*made].normal, normal) < SameDirection) {
                 made = static_cast<std::uint32_t>(mesh.vertices.size());
                 mesh.vertices.push_back({.position = solid.points[point],
                                          .normal = normal,

@@ -15,7 +15,9 @@ Face Reversed(Face face) {
 }
 
 /// Above 0 where the way from a over b to c turns right.
-float RightTurn(Vec2 a, Vec2 b, Vec2 c) { return (b.y - a.y) * (c.x - a.x) - (b.x - a.x) * (c.y - a.y); }
+float RightTurn(Vec2 a, Vec2 b, Vec2 c) {
+    return (b.y - a.y) * (c.x - a.x) - (b.x - a.x) * (c.y - a.y);
+}
 
 /// Cuts a clockwise outline into convex faces by clipping ears.
 std::vector<Face> ConvexParts(std::span<const Vec2> outline) {
@@ -35,8 +37,8 @@ std::vector<Face> ConvexParts(std::span<const Vec2> outline) {
             const float turn = turnOf(c[0], c[1], c[2]);
             isConvex = isConvex && turn >= 0;
             const auto isInside = [&](int p) {
-                return p != c[0] && p != c[1] && p != c[2] && turnOf(c[0], c[1], p) >= 0 && turnOf(c[1], c[2], p) >= 0 &&
-                       turnOf(c[2], c[0], p) >= 0;
+                return p != c[0] && p != c[1] && p != c[2] && turnOf(c[0], c[1], p) >= 0 &&
+                       turnOf(c[1], c[2], p) >= 0 && turnOf(c[2], c[0], p) >= 0;
             };
             if (!ear && turn > 0 && std::ranges::none_of(left, isInside)) ear = i;
         }
@@ -86,7 +88,8 @@ Vec3 Polyhedron::AreaNormal(const Face& face) const {
 
 Polyhedron Polyhedron::Box(Vec3 size, float bevel) {
     const Vec3 half = size * 0.5f;
-    if (bevel <= 0) return Slab({{-half.x, -half.z}, {-half.x, half.z}, {half.x, half.z}, {half.x, -half.z}}, size.y, 0);
+    if (bevel <= 0)
+        return Slab({{-half.x, -half.z}, {-half.x, half.z}, {half.x, half.z}, {half.x, -half.z}}, size.y, 0);
 
     Polyhedron box;
     const Vec3 inner = half - glm::min(Vec3(bevel), half * 0.95f);
@@ -100,7 +103,8 @@ Polyhedron Polyhedron::Box(Vec3 size, float bevel) {
         }
         return ring;
     };
-    const Face rings[] = {addRing(-half.y, inner), addRing(-inner.y, half), addRing(inner.y, half), addRing(half.y, inner)};
+    const Face rings[] = {addRing(-half.y, inner), addRing(-inner.y, half), addRing(inner.y, half),
+                          addRing(half.y, inner)};
     box.AddFace(Reversed(rings[0]));
     for (int i = 0; i < 3; ++i) box.Bridge(rings[i], rings[i + 1]);
     box.AddFace(rings[3]);
@@ -159,7 +163,8 @@ Polyhedron Polyhedron::Lathe(std::span<const Vec2> profile, int sides, float arc
         for (int i = 0; i < sides + (isWhole ? 0 : 1); ++i) {
             const float angle = start + step * static_cast<float>(i);
             const bool isPole = i > 0 && point.x < MinDirectionLength;
-            ring.push_back(isPole ? ring[0] : solid.Add({point.x * std::sin(angle), point.y, point.x * std::cos(angle)}));
+            ring.push_back(isPole ? ring[0]
+                                  : solid.Add({point.x * std::sin(angle), point.y, point.x * std::cos(angle)}));
         }
     }
     for (std::size_t r = 0; r + (isLoop ? 0 : 1) < rings.size(); ++r) {
@@ -198,7 +203,8 @@ Polyhedron Polyhedron::Slab(std::vector<Vec2> outline, float height, float bevel
     const auto addRing = [&](float y, float inset) {
         Face& ring = rings.emplace_back();
         for (std::size_t i = 0; i < count; ++i) {
-            const Vec2 p = outline[i] + inset * Inward(outline[(i + count - 1) % count], outline[i], outline[(i + 1) % count]);
+            const Vec2 p =
+                outline[i] + inset * Inward(outline[(i + count - 1) % count], outline[i], outline[(i + 1) % count]);
             ring.push_back(slab.Add({p.x, y, p.y}));
         }
     };

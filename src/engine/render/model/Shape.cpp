@@ -39,9 +39,10 @@ void Shape::Describe(Fields& fields) {
     } else {
         fields.Optional("model", model);
     }
-    fields.Check(solid.FormCount() + fields.Has("shapes") + fields.Has("model") == 1,
-                 "a shape is exactly one of box, sphere, dome, rock, cylinder, cone, capsule, torus, plate, disc, lathe, "
-                 "extrude, slab, tube, shapes and model");
+    fields.Check(
+        solid.FormCount() + fields.Has("shapes") + fields.Has("model") == 1,
+        "a shape is exactly one of box, sphere, dome, rock, cylinder, cone, capsule, torus, plate, disc, lathe, "
+        "extrude, slab, tube, shapes and model");
 
     pose.Describe(fields);
     stands = fields.Has("on");
@@ -69,7 +70,8 @@ void Shape::Describe(Fields& fields) {
     solidCount = model ? model->root->solidCount : solid.FormCount();
     for (const Shape& part : shapes) solidCount += part.solidCount;
     solidCount *= copies.Count() * (mirror == Mirror::none ? 1 : mirror == Mirror::xz ? 4 : 2);
-    fields.Check(std::max(solidCount, copies.Count()) <= MaxSolids, "a model can have 20000 shapes at most, copies included");
+    fields.Check(std::max(solidCount, copies.Count()) <= MaxSolids,
+                 "a model can have 20000 shapes at most, copies included");
 }
 
 void Shape::CollectBones(std::vector<std::string>& bones) const {

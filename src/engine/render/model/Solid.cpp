@@ -10,7 +10,8 @@ constexpr float RockRoughness = 0.16f;
 /// Adds points on a circle, by degrees anticlockwise from the x axis.
 void AddArc(std::vector<Vec2>& points, Vec2 center, float radius, float from, float to, int steps) {
     for (int i = 0; i <= steps; ++i) {
-        const float angle = LerpUnclamped(from, to, static_cast<float>(i) / static_cast<float>(steps)) * DegreesToRadians;
+        const float angle =
+            LerpUnclamped(from, to, static_cast<float>(i) / static_cast<float>(steps)) * DegreesToRadians;
         points.push_back(center + radius * Vec2(std::cos(angle), std::sin(angle)));
     }
 }
@@ -97,7 +98,8 @@ Polyhedron Solid::BuildForm() const {
     if (rock) return Scaled(Polyhedron::Geode(detail), *rock);
     if (tube) return Polyhedron::Tube(Curved(*tube, curve, false), sides);
     if (slab) return Polyhedron::Slab(Curved(*slab, curve, true), thickness, bevel);
-    if (plate) return Scaled(Polyhedron::Slab({{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}, 0, 0), Vec3(plate->x, 0, plate->y) / 2.0f);
+    if (plate)
+        return Scaled(Polyhedron::Slab({{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}, 0, 0), Vec3(plate->x, 0, plate->y) / 2.0f);
     if (extrude) {
         Polyhedron upright = Polyhedron::Slab(Curved(*extrude, curve, true), thickness, bevel);
         for (Vec3& point : upright.points) point = {point.x, point.z, -point.y};
@@ -150,7 +152,8 @@ Polyhedron Solid::Build(RandomGenerator& random) const {
     for (Vec3& point : solid.points) {
         const float share = (point.y - lowest.y) / height;
         const Vec2 across = Vec2(point.x, point.z) * LerpUnclamped(Vec2(1), taper, share) + lean * share;
-        point = Vec3(across.x, point.y, across.y) + rough * Vec3{random.Range(-1, 1), random.Range(-1, 1), random.Range(-1, 1)};
+        point = Vec3(across.x, point.y, across.y) +
+                rough * Vec3{random.Range(-1, 1), random.Range(-1, 1), random.Range(-1, 1)};
     }
     return solid;
 }

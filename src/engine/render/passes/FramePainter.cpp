@@ -19,7 +19,9 @@ constexpr int SolidSeaOrder = 1;
 constexpr int SeeThroughSeaOrder = -1000;
 constexpr float OverlayDepth = 100000;
 
-bool IsSea(const Material& material) { return material.shader == Shader::Water || material.shader == Shader::Mist; }
+bool IsSea(const Material& material) {
+    return material.shader == Shader::Water || material.shader == Shader::Mist;
+}
 
 } // namespace
 
@@ -77,7 +79,9 @@ void FramePainter::DrawSolids(const View& view) {
     for (MeshRenderer* mesh : meshes) {
         const Material& material = meshPainter.MaterialOf(*mesh);
         if (MeshPainter::Blends(material) || !mesh->GetModel()->Buffers().HasSolid()) continue;
-        AddJob({.order = IsSea(material) ? SolidSeaOrder : 0, .distance = view.DepthOf(mesh->WorldBounds().center), .mesh = mesh});
+        AddJob({.order = IsSea(material) ? SolidSeaOrder : 0,
+                .distance = view.DepthOf(mesh->WorldBounds().center),
+                .mesh = mesh});
     }
     SortJobs();
     for (const Job& job : jobs) meshPainter.DrawSolid(*job.mesh);
@@ -93,7 +97,8 @@ void FramePainter::DrawSeeThrough(const View& view) {
                                : Job{.distance = -view.DepthOf(center), .mesh = mesh});
     }
     for (const Ref<Drawable>& drawable : Roster<Drawable>::Running()) {
-        if (drawable->Pass() != DrawPass::Transparent || !view.layers.Contains(drawable->GetNode().GetLayer())) continue;
+        if (drawable->Pass() != DrawPass::Transparent || !view.layers.Contains(drawable->GetNode().GetLayer()))
+            continue;
         const std::optional<Bounds> bounds = drawable->WorldBounds();
         if (bounds && !view.frustum.Intersects(*bounds)) continue;
         const Vec3 center = bounds ? bounds->center : drawable->GetNode().Position();

@@ -29,7 +29,9 @@ constexpr float SunGain = 1.1f;
 /// How far the two layers of a pattern slide in a second, in widths of the pattern.
 constexpr glm::dvec4 DriftSpeed{0.006, 0.004, -0.005, 0.007};
 
-Vec3 Rgb(Color color) { return color.ToVec4(); }
+Vec3 Rgb(Color color) {
+    return color.ToVec4();
+}
 
 } // namespace
 
@@ -48,7 +50,9 @@ bool MeshPainter::Blends(const Material& material) {
     return material.shader == Shader::Additive || material.shader == Shader::Mist || material.Tint().a < 1;
 }
 
-bool MeshPainter::IsInvisible(const Material& material) { return material.Tint().a <= 0 || material.GetFloat(Dissolve) >= 1; }
+bool MeshPainter::IsInvisible(const Material& material) {
+    return material.Tint().a <= 0 || material.GetFloat(Dissolve) >= 1;
+}
 
 bool MeshPainter::CastsShadow(const Material& material) {
     return (material.shader == Shader::Lit || material.shader == Shader::Unlit) && material.Tint().a > 0.5f &&
@@ -68,7 +72,8 @@ void MeshPainter::DrawSolid(const MeshRenderer& renderer) {
 
 void MeshPainter::DrawSeeThrough(const MeshRenderer& renderer) {
     const Material& material = MaterialOf(renderer);
-    gl::Apply({.blend = material.shader == Shader::Additive ? gl::Blend::Additive : gl::Blend::Alpha, .cullBackFaces = true});
+    gl::Apply(
+        {.blend = material.shader == Shader::Additive ? gl::Blend::Additive : gl::Blend::Alpha, .cullBackFaces = true});
     PrepareSurface(renderer);
     if (Blends(material)) DrawUnmirrored(renderer, &MeshBuffers::DrawSolid);
     DrawUnmirrored(renderer, &MeshBuffers::DrawSeeThrough);
@@ -136,7 +141,8 @@ void MeshPainter::SetPatternUniforms(const gl::Program& program, const Material&
     program.Set("pattern", PatternUnit);
     program.Set("patternScale", material.GetTextureScale(Noise));
     const Vec2 offset = material.GetTextureOffset(Noise);
-    program.Set("drift", Vec4(glm::fract(DriftSpeed * (Time::Now() * material.GetFloat(Speed)))) + Vec4(offset, offset));
+    program.Set("drift",
+                Vec4(glm::fract(DriftSpeed * (Time::Now() * material.GetFloat(Speed)))) + Vec4(offset, offset));
     program.Set("secondColor", material.GetColor(material.shader == Shader::Water ? DeepColor : DissolveColor));
     program.Set("foamColor", material.GetColor(FoamColor));
     program.Set("dissolve", material.GetFloat(Dissolve));
@@ -159,7 +165,8 @@ void MeshPainter::SetPassUniforms(const gl::Program& program) const {
         program.Set("shadowMap", ShadowUnit);
         program.Set("shadowMatrix", shadows.matrix);
         program.Set("shadowTexel", 1 / static_cast<float>(shadows.map->Size().x));
-        program.Set("shadowBias", shadows.texelSize * (1 + std::sqrt(static_cast<float>(lighting.quality.shadowTaps)) / 2));
+        program.Set("shadowBias",
+                    shadows.texelSize * (1 + std::sqrt(static_cast<float>(lighting.quality.shadowTaps)) / 2));
     }
 
     const Fog& fog = lighting.fog;
@@ -168,7 +175,8 @@ void MeshPainter::SetPassUniforms(const gl::Program& program) const {
                                 : Vec2(1, -fog.start) / std::max(fog.end - fog.start, MinDirectionLength);
     program.Set("depthPlane", Vec4(view.forward, -Dot(view.forward, view.position)));
     program.Set("distanceFog", fog.enabled ? byDistance : Vec2());
-    program.Set("heightFog", fog.enabled && fog.heights ? Vec2(-1, fog.heights->x) / (fog.heights->x - fog.heights->y) : Vec2());
+    program.Set("heightFog",
+                fog.enabled && fog.heights ? Vec2(-1, fog.heights->x) / (fog.heights->x - fog.heights->y) : Vec2());
 }
 
 } // namespace engine

@@ -20,7 +20,8 @@ public:
         const Vec2 scaled = place * static_cast<float>(size);
         const IVec2 cell = scaled;
         const Vec2 t = glm::smoothstep(Vec2(0), Vec2(1), scaled - Vec2(cell));
-        return glm::mix(glm::mix(At(cell), At(cell + IVec2(1, 0)), t.x), glm::mix(At(cell + IVec2(0, 1)), At(cell + 1), t.x), t.y);
+        return glm::mix(glm::mix(At(cell), At(cell + IVec2(1, 0)), t.x),
+                        glm::mix(At(cell + IVec2(0, 1)), At(cell + 1), t.x), t.y);
     }
 
     /// 0 where two of the cells around the grid's random points meet, rising toward their middles.
@@ -58,9 +59,11 @@ Bitmap MakeNoisePattern() {
     for (int y = 0; y < PatternSize; ++y) {
         for (int x = 0; x < PatternSize; ++x) {
             const Vec2 place = Vec2(x, y) / static_cast<float>(PatternSize);
-            const float cloud = 0.55f * coarse.Smooth(place).x + 0.3f * medium.Smooth(place).x + 0.15f * fine.Smooth(place).x;
+            const float cloud =
+                0.55f * coarse.Smooth(place).x + 0.3f * medium.Smooth(place).x + 0.15f * fine.Smooth(place).x;
             const Vec2 swells = 0.7f * swell.Smooth(place) + 0.3f * fine.Smooth(place);
-            pattern.At(x, y) = Rgba8::From({cells.WallDistance(place), (cloud - 0.5f) * 1.6f + 0.5f, swells.x, swells.y});
+            pattern.At(x, y) =
+                Rgba8::From({cells.WallDistance(place), (cloud - 0.5f) * 1.6f + 0.5f, swells.x, swells.y});
         }
     }
     return pattern;

@@ -37,11 +37,13 @@ bool ShadowMap::Cover(const Camera& camera, const Light& sun, int size) {
     if (fits && sunRotation == sun.GetNode().Rotation() && view.size.x == size) return false;
 
     const Vec2 texel = extents * 2.0f / static_cast<float>(size - 2 * Rim);
-    area = {Vec3(glm::round(Vec2(seen.center) / texel) * texel, seen.center.z), Vec3(extents, seen.extents.z + WidthStep)};
+    area = {Vec3(glm::round(Vec2(seen.center) / texel) * texel, seen.center.z),
+            Vec3(extents, seen.extents.z + WidthStep)};
     sunRotation = sun.GetNode().Rotation();
     min = area.Min();
     max = area.Max();
-    view.viewProjection = glm::orthoLH_NO(min.x, max.x, min.y, max.y, min.z - Reach, max.z + Reach) * glm::mat4_cast(toSunSpace);
+    view.viewProjection =
+        glm::orthoLH_NO(min.x, max.x, min.y, max.y, min.z - Reach, max.z + Reach) * glm::mat4_cast(toSunSpace);
     view.frustum = Frustum(view.viewProjection);
     view.size = IVec2(size);
     return true;
@@ -52,8 +54,10 @@ bool ShadowMap::HasSettled(MeshRenderer& caster) {
     MeshRenderer::ShadowMemory& memory = caster.shadowMemory;
     const Model* model = caster.GetModel().Get();
     const std::uint32_t poseVersion = caster.GetNode().PoseVersion();
-    if (memory.model != model || memory.poseVersion != poseVersion || memory.blendShapeWeight != caster.BlendShapeWeight()) {
-        memory = {model, poseVersion, caster.BlendShapeWeight(), memory.model ? DrawsToSettleAgain : DrawsToSettleAtFirst};
+    if (memory.model != model || memory.poseVersion != poseVersion ||
+        memory.blendShapeWeight != caster.BlendShapeWeight()) {
+        memory = {model, poseVersion, caster.BlendShapeWeight(),
+                  memory.model ? DrawsToSettleAgain : DrawsToSettleAtFirst};
     }
     if (memory.drawsUntilSettled > 0) --memory.drawsUntilSettled;
     return memory.drawsUntilSettled == 0;

@@ -32,7 +32,8 @@ void Figure::Describe(Fields& fields) {
     if (star) {
         const int corners = 2 * std::clamp(RoundToInt(star->x), 0, 64);
         for (int i = 0; i < corners; ++i) {
-            points.push_back(Turned({0, i % 2 ? star->z : star->y}, 360.0f * static_cast<float>(i) / static_cast<float>(corners)));
+            points.push_back(
+                Turned({0, i % 2 ? star->z : star->y}, 360.0f * static_cast<float>(i) / static_cast<float>(corners)));
         }
     }
     for (int i = 0; arc && i <= ArcSteps; ++i) {
@@ -72,7 +73,8 @@ float Figure::DistanceTo(Vec2 point) const {
         const Vec2 offset = point - from;
         const Vec2 gap = offset - edge * Clamp01(Dot(offset, edge) / std::max(Dot(edge, edge), MinDirectionLength));
         nearestSquared = std::min(nearestSquared, Dot(gap, gap));
-        if ((from.y > point.y) != (points[i].y > point.y) && offset.x < edge.x * offset.y / edge.y) isInside = !isInside;
+        if ((from.y > point.y) != (points[i].y > point.y) && offset.x < edge.x * offset.y / edge.y)
+            isInside = !isInside;
     }
     const float nearest = std::sqrt(nearestSquared);
     return isLine ? nearest - width / 2 : (isInside ? -nearest : nearest) - round;

@@ -22,7 +22,8 @@ void Painting::Outline(float width, Color color) {
             const float alpha = At(x, y).a;
             if (alpha <= 0) continue;
             // Only the pixels along the edge reach beyond themselves.
-            const bool isInner = std::min({alphaAt(x - 1, y), alphaAt(x + 1, y), alphaAt(x, y - 1), alphaAt(x, y + 1)}) > 0.99f;
+            const bool isInner =
+                std::min({alphaAt(x - 1, y), alphaAt(x + 1, y), alphaAt(x, y - 1), alphaAt(x, y + 1)}) > 0.99f;
             const int around = isInner ? 0 : reach;
             for (int v = std::max(y - around, 0); v <= std::min(y + around, size.y - 1); ++v) {
                 for (int u = std::max(x - around, 0); u <= std::min(x + around, size.x - 1); ++u) {
@@ -39,7 +40,8 @@ void Painting::Outline(float width, Color color) {
 
 Bitmap Painting::ToBitmap() const {
     Bitmap bitmap(size);
-    std::ranges::transform(pixels, bitmap.pixels.begin(), [](Vec4 pixel) { return Rgba8::From(Color::FromVec4(pixel)); });
+    std::ranges::transform(pixels, bitmap.pixels.begin(),
+                           [](Vec4 pixel) { return Rgba8::From(Color::FromVec4(pixel)); });
     return bitmap;
 }
 

@@ -21,13 +21,17 @@ struct Corner {
 Vec4 Lit(const MeshVertex& vertex, Color tint) {
     const Color own = vertex.color.ToColor() * Lerp(Color::White(), tint, vertex.dye / 255.0f);
     const Vec3 light = Lerp(ShadeLight, KeyLight, Dot(vertex.normal, ToKeyLight) * 0.85f + 0.15f);
-    return Painting::Premultiplied(Color::FromVec4(glm::min(own.ToVec4() * Vec4(Lerp(light, Vec3(1), vertex.glow / 255.0f), 1), 1.0f)));
+    return Painting::Premultiplied(
+        Color::FromVec4(glm::min(own.ToVec4() * Vec4(Lerp(light, Vec3(1), vertex.glow / 255.0f), 1), 1.0f)));
 }
 
 /// Twice the area of the triangle, above 0 where it runs clockwise.
-float Area(Vec2 a, Vec2 b, Vec2 c) { return (b.y - a.y) * (c.x - a.x) - (b.x - a.x) * (c.y - a.y); }
+float Area(Vec2 a, Vec2 b, Vec2 c) {
+    return (b.y - a.y) * (c.x - a.x) - (b.x - a.x) * (c.y - a.y);
+}
 
-void Fill(Painting& painting, std::vector<float>& depths, const Corner& a, const Corner& b, const Corner& c, bool isSolid) {
+void Fill(Painting& painting, std::vector<float>& depths, const Corner& a, const Corner& b, const Corner& c,
+          bool isSolid) {
     const float area = Area(a.place, b.place, c.place);
     if (!(area > 0)) return;
     const Vec2 last = painting.Size() - 1;
@@ -36,7 +40,9 @@ void Fill(Painting& painting, std::vector<float>& depths, const Corner& a, const
     for (int y = min.y; y <= max.y; ++y) {
         for (int x = min.x; x <= max.x; ++x) {
             const Vec2 point = Vec2(x, y) + 0.5f;
-            const Vec3 weights = Vec3(Area(point, b.place, c.place), Area(point, c.place, a.place), Area(point, a.place, b.place)) / area;
+            const Vec3 weights =
+                Vec3(Area(point, b.place, c.place), Area(point, c.place, a.place), Area(point, a.place, b.place)) /
+                area;
             if (weights.x < 0 || weights.y < 0 || weights.z < 0) continue;
             const float depth = Dot(weights, Vec3(a.place.z, b.place.z, c.place.z));
             float& nearest = depths[y * painting.Size().x + x];
@@ -77,7 +83,8 @@ void Portrait::Paint(Painting& painting, float margin) const {
         corners.push_back({(vertex.position - center) * scale + Vec3(size / 2.0f, 0), Lit(vertex, tint)});
     }
 
-    std::vector<float> depths(static_cast<std::size_t>(large.Size().x) * large.Size().y, std::numeric_limits<float>::max());
+    std::vector<float> depths(static_cast<std::size_t>(large.Size().x) * large.Size().y,
+                              std::numeric_limits<float>::max());
     for (const bool isSolidPass : {true, false}) {
         for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
             const Corner& a = corners[mesh.indices[i]];
