@@ -5,6 +5,8 @@
 #include "engine/base/Time.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/Settings.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/ComponentRunner.h"
@@ -45,10 +47,12 @@ void Application::RunFrame() {
 
     while (time.TakePhysicsStep()) {
         components.RunPhysicsStep();
+        Physics::Step();
         tasks.Run(TaskPhase::PhysicsStep);
     }
 
     components.RunFrame();
+    Navigation::Update();
     tasks.Run(TaskPhase::Frame);
     Global<TweenRunner>().Step();
     tasks.Run(TaskPhase::Join);

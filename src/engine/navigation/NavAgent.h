@@ -29,6 +29,7 @@ public:
 
 private:
     friend class Crowd;
+    friend class Navigation;
 
     enum class State { Standing, Pending, Walking };
 

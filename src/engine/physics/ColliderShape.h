@@ -14,7 +14,7 @@ struct ColliderShape {
     Vec3 center;
     /// Half the size. A sphere's or a capsule's radius is `x`, and a capsule runs along `y`.
     Vec3 extents;
-    /// Of a hull or a mesh: three corners a triangle, yet to be multiplied by `scale`.
+    /// Of a hull or a mesh: three corners a triangle, measured from `center` and yet to be multiplied by `scale`.
     std::span<const Vec3> corners;
     Vec3 scale{1};
 };

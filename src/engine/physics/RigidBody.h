@@ -27,7 +27,6 @@ private:
 
     void OnEnabled() override;
     void OnDisabled() override;
-    void Halt();
 
     float mass = 1;
     bool isKinematic = false;
