@@ -6,6 +6,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/Settings.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/particles/ParticleRunner.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
@@ -58,6 +59,7 @@ void Application::RunFrame() {
     tasks.Run(TaskPhase::Join);
 
     components.RunLateFrame();
+    Global<ParticleRunner>().Advance();
 
     tasks.Run(TaskPhase::EndOfFrame);
     Global<Scene>().EndFrame();
