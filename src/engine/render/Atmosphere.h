@@ -36,8 +36,8 @@ public:
     /// A material with the `Sky` shader, or none.
     Asset<Material> sky;
     /// The light where the sun does not reach, on faces that look up and on those that look down.
-    Color shadeColor = {0.62f, 0.66f, 0.84f, 1};
-    Color bounceColor = {0.56f, 0.52f, 0.64f, 1};
+    Color shadeColor = {0.66f, 0.69f, 0.89f, 1};
+    Color bounceColor = {0.74f, 0.64f, 0.72f, 1};
     Fog fog;
 
 private:

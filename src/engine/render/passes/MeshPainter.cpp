@@ -159,7 +159,7 @@ void MeshPainter::SetPassUniforms(const gl::Program& program) const {
     // The sun's colour is what lit faces come to, not what it adds: so it stays warm over a cool shade.
     program.Set("sunLight", sun ? glm::max(Rgb(sun->color) * sun->intensity * SunGain - shade, 0.0f) : Vec3());
     program.Set("toSun", sun ? -sun->GetNode().Forward() : axis::Up);
-    program.Set("toFill", Normalized(view.right * 0.6f - view.forward));
+    program.Set("toFill", Normalized(view.right * 0.5f - view.up * 0.5f - view.forward));
 
     if (const Shadows& shadows = lighting.shadows; shadows.map) {
         program.Set("shadowMap", ShadowUnit);

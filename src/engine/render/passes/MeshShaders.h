@@ -59,7 +59,7 @@ void main() {
     float glow = max(glowBoneDye.x, emissionAndGlow.a);
     float facing = max(dot(n, toSun), 0.0);
     // A soft light from beside the camera keeps faces in the shade apart.
-    vec3 ambient = mix(bounceLight, shadeLight, n.y * 0.5 + 0.5) * (0.9 + 0.16 * dot(n, toFill));
+    vec3 ambient = mix(bounceLight, shadeLight, n.y * 0.5 + 0.5) * (0.88 + 0.2 * dot(n, toFill));
     vec3 sun = paint * sunLight * (facing * (1.6 - 0.6 * facing) * (1.0 - glow));
     shaded = vec4(paint * mix(ambient, vec3(1.0), glow) + emissionAndGlow.rgb, color.a * tint.a);
 #if TAPS > 0
@@ -124,14 +124,15 @@ void main() {
     vec4 color = shaded;
 #if WATER
     vec2 place = ground * patternScale;
-    vec4 swell = texture(pattern, place * 0.019 + drift.xy);
+    vec4 swell = texture(pattern, place * 0.024 + drift.xy);
     color.rgb = mix(secondColor.rgb, color.rgb, smoothstep(0.1, 0.8, swell.g));
 #if RICH
-    float wall = texture(pattern, place * 0.034 + swell.ba * 0.13 + drift.zw).r;
-    float width = swell.g * 0.26 - 0.07;
-    float foam = smoothstep(width + 0.035, width, wall) + 0.22 * smoothstep(0.55, 0.0, wall);
+    float wall = texture(pattern, place * 0.052 + swell.ba * 0.26 + drift.zw).r;
+    // The web of foam thins out to nothing over the deep patches.
+    float width = swell.g * 0.5 - 0.22;
+    float foam = smoothstep(0.0, 0.06, width - wall + 0.03) + 0.2 * smoothstep(0.0, 0.06, width - wall + 0.3);
 #else
-    float foam = 0.6 * smoothstep(0.03, 0.01, abs(swell.b - 0.5)) * swell.g;
+    float foam = (1.0 - smoothstep(0.005, 0.02, abs(swell.b - 0.5))) * swell.g * swell.g;
 #endif
     color.rgb = mix(color.rgb, foamColor.rgb, foam * foamColor.a);
 #if TAPS > 0
