@@ -129,7 +129,7 @@ void main() {
 #if RICH
     float wall = texture(pattern, place * 0.052 + swell.ba * 0.26 + drift.zw).r;
     // The web of foam thins out to nothing over the deep patches.
-    float width = swell.g * 0.5 - 0.22;
+    float width = swell.g * 0.36 - 0.13;
     float foam = smoothstep(0.0, 0.06, width - wall + 0.03) + 0.2 * smoothstep(0.0, 0.06, width - wall + 0.3);
 #else
     float foam = (1.0 - smoothstep(0.005, 0.02, abs(swell.b - 0.5))) * swell.g * swell.g;
@@ -140,9 +140,9 @@ void main() {
 #endif
 #elif MIST
     vec2 place = ground * patternScale;
-    float cloud = texture(pattern, place * 0.017 + drift.xy).g;
+    float cloud = texture(pattern, place * 0.026 + drift.xy).g;
 #if RICH
-    cloud = cloud * 0.65 + 0.35 * texture(pattern, place.yx * 0.031 + drift.zw).g;
+    cloud = cloud * 0.65 + 0.35 * texture(pattern, place.yx * 0.047 + drift.zw).g;
 #endif
     color.a *= smoothstep(0.3, 0.75, cloud);
 #elif TAPS > 0
