@@ -66,8 +66,8 @@ private:
         std::uint32_t poseVersion = 0;
         float blendShapeWeight = 0;
         int drawsUntilSettled = 0;
-        /// The number of the kept map that holds its shadow.
-        int keptIn = 0;
+        /// The number that each of the map's sheets had when this shadow was drawn on it.
+        std::array<int, 2> sheetNumbers{};
     };
 
     void OnWake() override;

@@ -55,6 +55,25 @@ TEST_F(RendererTest, ShadowsFollowWhatMovesSettlesAndGoesAtEveryQuality) {
     }
 }
 
+TEST_F(RendererTest, ATravellingCameraKeepsItsShadowsWithoutDrawingThemAllAtOnce) {
+    std::string scene = R"(
+- {name: Sun, rotation: [45, 0, 0], Light: {color: white}, Atmosphere: {shadeColor: "#0000ff"}}
+- {name: Floor, MeshRenderer: {model: {plate: 400}}}
+)";
+    // Beams of 2,400 triangles each, one behind the other.
+    for (int i = 0; i < 20; ++i) {
+        scene += fmt::format("- {{position: [0, {0}, -{0}], MeshRenderer: {{model: Beam}}}}\n", 12 + i);
+    }
+    Define(Model::Folder, "Beam: {box: 1, row: {count: 200, step: [1, 0, 0]}}");
+    Show(scene);
+    for (int draw = 0; draw < 3; ++draw) Renderer::Draw();
+    for (float x = 0; x < 20; x += 0.25f) {
+        Find("Eye").SetPosition({x, 20, 0});
+        ASSERT_LT(Picture().AtWorld({x + 9, 0, 0}).r, 0.1f) << x;
+        ASSERT_LT(Renderer::Statistics().triangles, 12000) << x;
+    }
+}
+
 TEST_F(RendererTest, FogThickensWithDistanceAndDepthBeforeTheSky) {
     Show(R"(
 - name: Air

@@ -60,6 +60,7 @@ bool MeshPainter::CastsShadow(const Material& material) {
 }
 
 void MeshPainter::DrawDepth(const MeshRenderer& renderer) {
+    gl::Apply({.blend = gl::Blend::Off, .depth = gl::Depth::TestAndWrite, .cullBackFaces = true});
     Prepare({.depthOnly = true}, renderer);
     DrawUnmirrored(renderer, &MeshBuffers::DrawSolid);
 }

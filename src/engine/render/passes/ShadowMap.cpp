@@ -1,27 +1,30 @@
 #include "engine/render/passes/ShadowMap.h"
 
+#include <limits>
+
 #include <glm/ext/matrix_clip_space.hpp>
 
 namespace engine {
 
 namespace {
 
-/// The map covers this much more than is seen, so that the camera can travel a while before it has to move.
+/// A sheet covers this much more than is seen, so that the camera can travel a while on it.
 constexpr float Slack = 1.15f;
-/// Its width goes in steps, which keeps its pixels on one grid and the shadows' edges still.
-constexpr float WidthStep = 4;
-/// How far toward and away from the sun it reaches beyond what is seen.
+/// Its extents go in steps, which keeps its pixels on one grid and the shadows' edges still.
+constexpr float ExtentStep = 2;
+/// How far the view's corners may stick out of a sheet while the next one is being drawn.
+constexpr float Overhang = 3;
+constexpr std::size_t PreparedTrianglesPerFrame = 8000;
+/// How far toward and away from the sun a sheet reaches beyond what is seen.
 constexpr float Reach = 60;
 /// An empty rim, which everything outside the map reads as sunshine.
 constexpr int Rim = 1;
 
 constexpr int DrawsToSettleAtFirst = 3;
-/// What has moved once may well move again, and each time that it does the kept map is begun anew.
+/// What has moved once may well move again, and each time that it does the sheet has to be wiped.
 constexpr int DrawsToSettleAgain = 300;
 
-} // namespace
-
-bool ShadowMap::Cover(const Camera& camera, const Light& sun, int size) {
+Bounds SeenFromSun(const Camera& camera, const Light& sun) {
     const Quat toSunSpace = Inverse(sun.GetNode().Rotation());
     Vec3 min = toSunSpace * camera.GetNode().Position();
     Vec3 max = min;
@@ -31,22 +34,59 @@ bool ShadowMap::Cover(const Camera& camera, const Light& sun, int size) {
         min = glm::min(min, point);
         max = glm::max(max, point);
     }
-    const Bounds seen = Bounds::FromCorners(min, max);
-    const Vec2 extents = glm::ceil(Vec2(seen.extents) * Slack / WidthStep * 2.0f) * WidthStep / 2.0f;
-    const bool fits = area.Contains(min) && area.Contains(max) && Length(Vec2(area.extents)) < Length(extents) * Slack;
-    if (fits && sunRotation == sun.GetNode().Rotation() && view.size.x == size) return false;
+    return Bounds::FromCorners(min, max);
+}
 
-    const Vec2 texel = extents * 2.0f / static_cast<float>(size - 2 * Rim);
-    area = {Vec3(glm::round(Vec2(seen.center) / texel) * texel, seen.center.z),
-            Vec3(extents, seen.extents.z + WidthStep)};
-    sunRotation = sun.GetNode().Rotation();
-    min = area.Min();
-    max = area.Max();
-    view.viewProjection =
-        glm::orthoLH_NO(min.x, max.x, min.y, max.y, min.z - Reach, max.z + Reach) * glm::mat4_cast(toSunSpace);
-    view.frustum = Frustum(view.viewProjection);
-    view.size = IVec2(size);
-    return true;
+Vec3 ExtentsAround(const Bounds& seen) { return glm::ceil(seen.extents * Slack / ExtentStep) * ExtentStep; }
+
+bool Covers(const Bounds& area, const Bounds& seen, float overhang) {
+    const Bounds allowed{area.center, area.extents + overhang};
+    return allowed.Contains(seen.Min()) && allowed.Contains(seen.Max());
+}
+
+} // namespace
+
+Shadows ShadowMap::Draw(std::span<MeshRenderer* const> meshes, const Camera& camera, const Light& sun, int size,
+                        MeshPainter& painter) {
+    settled.clear();
+    moving.clear();
+    for (MeshRenderer* mesh : meshes) {
+        if (mesh->castShadows && MeshPainter::CastsShadow(painter.MaterialOf(*mesh))) {
+            (HasSettled(*mesh) ? settled : moving).push_back(mesh);
+        }
+    }
+
+    const Bounds seen = SeenFromSun(camera, sun);
+    const Bounds area = sheets[current].area;
+    const bool hasSunTurned = std::exchange(sunRotation, sun.GetNode().Rotation()) != sun.GetNode().Rotation();
+    const bool isWasteful = Length(area.extents) > Length(ExtentsAround(seen)) * Slack;
+    if (hasSunTurned || sheets[current].view.size.x != size || !Covers(area, seen, Overhang)) {
+        Lay(sheets[current], seen, size);
+        isPreparingNext = false;
+    } else if (!isPreparingNext && (isWasteful || !Covers(area, seen, 0))) {
+        Lay(sheets[1 - current], seen, size);
+        isPreparingNext = true;
+    }
+    if (isPreparingNext && Fill(1 - current, PreparedTrianglesPerFrame, painter)) {
+        if (Covers(sheets[1 - current].area, seen, Overhang)) current = 1 - current;
+        isPreparingNext = false;
+    }
+    Fill(current, std::numeric_limits<std::size_t>::max(), painter);
+
+    const Sheet& sheet = sheets[current];
+    std::erase_if(moving, [&](const MeshRenderer* mesh) { return !sheet.view.frustum.Intersects(mesh->WorldBounds()); });
+    if (!moving.empty()) {
+        if (!whole || whole->Size().x != size) whole = gl::Framebuffer::ForDepth(IVec2(size));
+        sheet.depths->CopyTo(*whole);
+        whole->Bind(Rim);
+        for (const MeshRenderer* mesh : moving) painter.DrawDepth(*mesh);
+    }
+
+    const auto inner = static_cast<float>(size - 2 * Rim);
+    const Vec3 toMap(Vec2(inner / static_cast<float>(size) / 2), 0.5f);
+    return {.map = &(moving.empty() ? sheet.depths : whole)->GetTexture(),
+            .matrix = Compose(Vec3(0.5f), Quat(), toMap) * sheet.view.viewProjection,
+            .texelSize = 2 * std::max(sheet.area.extents.x, sheet.area.extents.y) / inner};
 }
 
 bool ShadowMap::HasSettled(MeshRenderer& caster) {
@@ -54,58 +94,51 @@ bool ShadowMap::HasSettled(MeshRenderer& caster) {
     MeshRenderer::ShadowMemory& memory = caster.shadowMemory;
     const Model* model = caster.GetModel().Get();
     const std::uint32_t poseVersion = caster.GetNode().PoseVersion();
-    if (memory.model != model || memory.poseVersion != poseVersion ||
-        memory.blendShapeWeight != caster.BlendShapeWeight()) {
-        memory = {model, poseVersion, caster.BlendShapeWeight(),
-                  memory.model ? DrawsToSettleAgain : DrawsToSettleAtFirst};
+    if (memory.model != model || memory.poseVersion != poseVersion || memory.blendShapeWeight != caster.BlendShapeWeight()) {
+        memory = {model, poseVersion, caster.BlendShapeWeight(), memory.model ? DrawsToSettleAgain : DrawsToSettleAtFirst};
     }
     if (memory.drawsUntilSettled > 0) --memory.drawsUntilSettled;
     return memory.drawsUntilSettled == 0;
 }
 
-Shadows ShadowMap::Draw(std::span<MeshRenderer* const> meshes, const Camera& camera, const Light& sun, int size,
-                        MeshPainter& painter) {
-    if (!kept || kept->Size().x != size) {
-        kept = gl::Framebuffer::ForDepth(IVec2(size));
-        whole = gl::Framebuffer::ForDepth(IVec2(size));
-    }
-    const bool hasMoved = Cover(camera, sun, size);
+void ShadowMap::Lay(Sheet& sheet, const Bounds& seen, int size) const {
+    if (sheet.view.size.x != size) sheet.depths = gl::Framebuffer::ForDepth(IVec2(size));
+    const Vec3 extents = ExtentsAround(seen);
+    const Vec3 texel = extents * 2.0f / static_cast<float>(size - 2 * Rim);
+    sheet.area = {glm::round(seen.center / texel) * texel, extents};
+    const Vec3 min = sheet.area.Min();
+    const Vec3 max = sheet.area.Max();
+    const Mat4 projection = glm::orthoLH_NO(min.x, max.x, min.y, max.y, min.z - Reach, max.z + Reach);
+    sheet.view.viewProjection = projection * glm::mat4_cast(Inverse(sunRotation));
+    sheet.view.frustum = Frustum(sheet.view.viewProjection);
+    sheet.view.size = IVec2(size);
+    Wipe(sheet);
+}
 
-    settled.clear();
-    moving.clear();
-    for (MeshRenderer* mesh : meshes) {
-        if (!mesh->castShadows) continue;
-        const bool isStill = HasSettled(*mesh);
-        if (view.frustum.Intersects(mesh->WorldBounds()) && MeshPainter::CastsShadow(painter.MaterialOf(*mesh))) {
-            (isStill ? settled : moving).push_back(mesh);
-        }
-    }
+void ShadowMap::Wipe(Sheet& sheet) {
+    sheet.depths->Clear();
+    ++sheet.number;
+    sheet.casterCount = 0;
+}
 
-    // A shadow can be added to the kept map, but not taken out of it.
-    const auto isKept = [this](const MeshRenderer* mesh) { return mesh->shadowMemory.keptIn == keptNumber; };
-    if (hasMoved || static_cast<std::size_t>(std::ranges::count_if(settled, isKept)) != keptCount) {
-        ++keptNumber;
-        kept->Clear();
-    }
-    keptCount = settled.size();
+bool ShadowMap::Fill(std::size_t which, std::size_t triangleBudget, MeshPainter& painter) {
+    Sheet& sheet = sheets[which];
+    const auto isOnSheet = [&](const MeshRenderer* mesh) { return mesh->shadowMemory.sheetNumbers[which] == sheet.number; };
+    // A shadow can be added to a sheet, but not taken off it.
+    if (static_cast<std::size_t>(std::ranges::count_if(settled, isOnSheet)) != sheet.casterCount) Wipe(sheet);
 
-    painter.Begin(view);
-    gl::Apply({.blend = gl::Blend::Off, .depth = gl::Depth::TestAndWrite, .cullBackFaces = true});
-    kept->Bind(Rim);
+    painter.Begin(sheet.view);
+    sheet.depths->Bind(Rim);
+    std::size_t triangles = 0;
     for (MeshRenderer* mesh : settled) {
-        if (std::exchange(mesh->shadowMemory.keptIn, keptNumber) != keptNumber) painter.DrawDepth(*mesh);
+        if (isOnSheet(mesh) || !sheet.view.frustum.Intersects(mesh->WorldBounds())) continue;
+        if (triangles >= triangleBudget) return false;
+        painter.DrawDepth(*mesh);
+        triangles += mesh->GetModel()->GetMesh().TriangleCount();
+        mesh->shadowMemory.sheetNumbers[which] = sheet.number;
+        ++sheet.casterCount;
     }
-    if (!moving.empty()) {
-        kept->CopyTo(*whole);
-        whole->Bind(Rim);
-        for (const MeshRenderer* mesh : moving) painter.DrawDepth(*mesh);
-    }
-
-    const auto inner = static_cast<float>(size - 2 * Rim);
-    const Vec3 toMap(Vec2(inner / static_cast<float>(size) / 2), 0.5f);
-    return {.map = &(moving.empty() ? kept : whole)->GetTexture(),
-            .matrix = Compose(Vec3(0.5f), Quat(), toMap) * view.viewProjection,
-            .texelSize = 2 * std::max(area.extents.x, area.extents.y) / inner};
+    return true;
 }
 
 } // namespace engine

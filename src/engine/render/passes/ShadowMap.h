@@ -7,29 +7,38 @@
 namespace engine {
 
 /// The sun's view of what the camera sees. The shadows of things that stand still are kept from frame to frame in a
-/// map of their own, and only what moves is drawn over a copy of it.
+/// sheet of their own, and only what moves is drawn over a copy of it. As the camera travels off one sheet, the next is
+/// drawn a little each frame.
 class ShadowMap {
 public:
     /// `meshes` are all that the camera's layers show, in view or not.
-    Shadows Draw(std::span<MeshRenderer* const> meshes, const Camera& camera, const Light& sun, int size,
-                 MeshPainter& painter);
+    Shadows Draw(std::span<MeshRenderer* const> meshes, const Camera& camera, const Light& sun, int size, MeshPainter& painter);
 
 private:
-    /// Moves the covered area when the camera's view no longer fits it. Returns whether it did.
-    bool Cover(const Camera& camera, const Light& sun, int size);
+    /// The shadows of the settled casters in one area.
+    struct Sheet {
+        std::optional<gl::Framebuffer> depths;
+        /// In the sun's space.
+        Bounds area;
+        View view;
+        /// Counts up whenever it is wiped.
+        int number = 0;
+        std::size_t casterCount = 0;
+    };
+
     /// Watches a caster, and tells whether it has stood still for long enough.
     static bool HasSettled(MeshRenderer& caster);
+    /// Puts an empty sheet around what is seen.
+    void Lay(Sheet& sheet, const Bounds& seen, int size) const;
+    static void Wipe(Sheet& sheet);
+    /// Draws the settled casters that a sheet lacks, up to about this many triangles. Returns whether it is complete.
+    bool Fill(std::size_t which, std::size_t triangleBudget, MeshPainter& painter);
 
-    std::optional<gl::Framebuffer> kept;
+    std::array<Sheet, 2> sheets;
+    std::size_t current = 0;
+    bool isPreparingNext = false;
     std::optional<gl::Framebuffer> whole;
-    /// Counts up whenever the kept map is begun anew.
-    int keptNumber = 0;
-    std::size_t keptCount = 0;
-
     Quat sunRotation;
-    /// In the sun's space.
-    Bounds area;
-    View view;
     std::vector<MeshRenderer*> settled;
     std::vector<MeshRenderer*> moving;
 };

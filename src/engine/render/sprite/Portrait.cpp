@@ -9,9 +9,9 @@ namespace {
 constexpr int Oversampling = 3;
 
 // In the space of the picture: x right, y up, z away.
-constexpr Vec3 ToKeyLight{-0.42f, 0.66f, -0.62f};
+constexpr Vec3 ToKeyLight{-0.36f, 0.56f, -0.75f};
 constexpr Vec3 KeyLight{1.14f, 1.1f, 1.02f};
-constexpr Vec3 ShadeLight{0.62f, 0.62f, 0.76f};
+constexpr Vec3 ShadeLight{0.68f, 0.64f, 0.78f};
 
 struct Corner {
     Vec3 place;
