@@ -9,7 +9,9 @@
 #include "engine/particles/ParticleRunner.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/OffscreenDisplay.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/ComponentRunner.h"
 #include "engine/scene/Scene.h"
 #include "engine/tasks/Scheduler.h"
@@ -20,6 +22,7 @@ namespace engine {
 Application::Application(const ApplicationOptions& options, Platform platform) {
     // Globals end newest first, so the devices outlive everything that uses them.
     startTime = ProvideGlobal(std::move(platform.clock)).Seconds();
+    ProvideGlobal<Display>(platform.display ? std::move(platform.display) : std::make_unique<OffscreenDisplay>());
 
     const DataFolder& dataFolder = ProvideGlobal(std::make_unique<DataFolder>(options.dataFolder));
     ProvideGlobal(std::make_unique<Settings>(options.contentFolder, options.dataFolder));
@@ -60,6 +63,11 @@ void Application::RunFrame() {
 
     components.RunLateFrame();
     Global<ParticleRunner>().Advance();
+
+    if (Display& display = Global<Display>(); display.IsVisible()) {
+        Renderer::Draw();
+        display.Present();
+    }
 
     tasks.Run(TaskPhase::EndOfFrame);
     Global<Scene>().EndFrame();

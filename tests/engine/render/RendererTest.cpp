@@ -67,7 +67,7 @@ TEST_F(RendererTest, ATravellingCameraKeepsItsShadowsWithoutDrawingThemAllAtOnce
     Define(Model::Folder, "Beam: {box: 1, row: {count: 200, step: [1, 0, 0]}}");
     Show(scene);
     for (int draw = 0; draw < 3; ++draw) Renderer::Draw();
-    for (float x = 0; x < 20; x += 0.25f) {
+    for (float x = 0; x < 12; x += 0.1f) {
         Find("Eye").SetPosition({x, 20, 0});
         ASSERT_LT(Picture().AtWorld({x + 9, 0, 0}).r, 0.1f) << x;
         ASSERT_LT(Renderer::Statistics().triangles, 12000) << x;
@@ -174,8 +174,8 @@ Sleeves: {like: Arms, color: "#00ff00", morph: {at: [-2, 0, 0]}}
     EXPECT_THAT(Picture().AtWorld({1, 0, -4}), IsColor(Green));
 
     Define(Model::Folder, "Tailed: {shapes: [{model: Arms}, {box: 1, bone: Tail}]}");
-    ExpectError("Tail");
     figure.SetModel(Asset<Model>::Load("Tailed"));
+    ExpectError("Tail");
 }
 
 TEST_F(RendererTest, WaterMovesWithGameTime) {

@@ -8,12 +8,13 @@ namespace engine {
 
 namespace {
 
-/// A sheet covers this much more than is seen, so that the camera can travel a while on it.
-constexpr float Slack = 1.15f;
+/// A sheet covers this much more than is seen on every side, so that the camera can travel a while on it.
+constexpr float Slack = 3.5f;
 /// Its extents go in steps, which keeps its pixels on one grid and the shadows' edges still.
 constexpr float ExtentStep = 2;
-/// How far the view's corners may stick out of a sheet while the next one is being drawn.
-constexpr float Overhang = 3;
+/// The next sheet is begun when the view comes this near to the edge, or when this many times too much is covered.
+constexpr float Warning = 1.2f;
+constexpr float Waste = 1.15f;
 constexpr std::size_t PreparedTrianglesPerFrame = 8000;
 /// How far toward and away from the sun a sheet reaches beyond what is seen.
 constexpr float Reach = 60;
@@ -37,10 +38,10 @@ Bounds SeenFromSun(const Camera& camera, const Light& sun) {
     return Bounds::FromCorners(min, max);
 }
 
-Vec3 ExtentsAround(const Bounds& seen) { return glm::ceil(seen.extents * Slack / ExtentStep) * ExtentStep; }
+Vec3 ExtentsAround(const Bounds& seen) { return glm::ceil((seen.extents + Slack) / ExtentStep) * ExtentStep; }
 
-bool Covers(const Bounds& area, const Bounds& seen, float overhang) {
-    const Bounds allowed{area.center, area.extents + overhang};
+bool Covers(const Bounds& area, const Bounds& seen, float margin) {
+    const Bounds allowed{area.center, area.extents - margin};
     return allowed.Contains(seen.Min()) && allowed.Contains(seen.Max());
 }
 
@@ -59,16 +60,16 @@ Shadows ShadowMap::Draw(std::span<MeshRenderer* const> meshes, const Camera& cam
     const Bounds seen = SeenFromSun(camera, sun);
     const Bounds area = sheets[current].area;
     const bool hasSunTurned = std::exchange(sunRotation, sun.GetNode().Rotation()) != sun.GetNode().Rotation();
-    const bool isWasteful = Length(area.extents) > Length(ExtentsAround(seen)) * Slack;
-    if (hasSunTurned || sheets[current].view.size.x != size || !Covers(area, seen, Overhang)) {
+    const bool isWasteful = Length(area.extents) > Length(ExtentsAround(seen)) * Waste;
+    if (hasSunTurned || sheets[current].view.size.x != size || !Covers(area, seen, 0)) {
         Lay(sheets[current], seen, size);
         isPreparingNext = false;
-    } else if (!isPreparingNext && (isWasteful || !Covers(area, seen, 0))) {
+    } else if (!isPreparingNext && (isWasteful || !Covers(area, seen, Warning))) {
         Lay(sheets[1 - current], seen, size);
         isPreparingNext = true;
     }
     if (isPreparingNext && Fill(1 - current, PreparedTrianglesPerFrame, painter)) {
-        if (Covers(sheets[1 - current].area, seen, Overhang)) current = 1 - current;
+        if (Covers(sheets[1 - current].area, seen, 0)) current = 1 - current;
         isPreparingNext = false;
     }
     Fill(current, std::numeric_limits<std::size_t>::max(), painter);
