@@ -38,7 +38,9 @@ Bounds SeenFromSun(const Camera& camera, const Light& sun) {
     return Bounds::FromCorners(min, max);
 }
 
-Vec3 ExtentsAround(const Bounds& seen) { return glm::ceil((seen.extents + Slack) / ExtentStep) * ExtentStep; }
+Vec3 ExtentsAround(const Bounds& seen) {
+    return glm::ceil((seen.extents + Slack) / ExtentStep) * ExtentStep;
+}
 
 bool Covers(const Bounds& area, const Bounds& seen, float margin) {
     const Bounds allowed{area.center, area.extents - margin};
@@ -75,7 +77,8 @@ Shadows ShadowMap::Draw(std::span<MeshRenderer* const> meshes, const Camera& cam
     Fill(current, std::numeric_limits<std::size_t>::max(), painter);
 
     const Sheet& sheet = sheets[current];
-    std::erase_if(moving, [&](const MeshRenderer* mesh) { return !sheet.view.frustum.Intersects(mesh->WorldBounds()); });
+    std::erase_if(moving,
+                  [&](const MeshRenderer* mesh) { return !sheet.view.frustum.Intersects(mesh->WorldBounds()); });
     if (!moving.empty()) {
         if (!whole || whole->Size().x != size) whole = gl::Framebuffer::ForDepth(IVec2(size));
         sheet.depths->CopyTo(*whole);
@@ -95,8 +98,10 @@ bool ShadowMap::HasSettled(MeshRenderer& caster) {
     MeshRenderer::ShadowMemory& memory = caster.shadowMemory;
     const Model* model = caster.GetModel().Get();
     const std::uint32_t poseVersion = caster.GetNode().PoseVersion();
-    if (memory.model != model || memory.poseVersion != poseVersion || memory.blendShapeWeight != caster.BlendShapeWeight()) {
-        memory = {model, poseVersion, caster.BlendShapeWeight(), memory.model ? DrawsToSettleAgain : DrawsToSettleAtFirst};
+    if (memory.model != model || memory.poseVersion != poseVersion ||
+        memory.blendShapeWeight != caster.BlendShapeWeight()) {
+        memory = {model, poseVersion, caster.BlendShapeWeight(),
+                  memory.model ? DrawsToSettleAgain : DrawsToSettleAtFirst};
     }
     if (memory.drawsUntilSettled > 0) --memory.drawsUntilSettled;
     return memory.drawsUntilSettled == 0;
@@ -124,7 +129,9 @@ void ShadowMap::Wipe(Sheet& sheet) {
 
 bool ShadowMap::Fill(std::size_t which, std::size_t triangleBudget, MeshPainter& painter) {
     Sheet& sheet = sheets[which];
-    const auto isOnSheet = [&](const MeshRenderer* mesh) { return mesh->shadowMemory.sheetNumbers[which] == sheet.number; };
+    const auto isOnSheet = [&](const MeshRenderer* mesh) {
+        return mesh->shadowMemory.sheetNumbers[which] == sheet.number;
+    };
     // A shadow can be added to a sheet, but not taken off it.
     if (static_cast<std::size_t>(std::ranges::count_if(settled, isOnSheet)) != sheet.casterCount) Wipe(sheet);
 

@@ -12,7 +12,8 @@ namespace engine {
 class ShadowMap {
 public:
     /// `meshes` are all that the camera's layers show, in view or not.
-    Shadows Draw(std::span<MeshRenderer* const> meshes, const Camera& camera, const Light& sun, int size, MeshPainter& painter);
+    Shadows Draw(std::span<MeshRenderer* const> meshes, const Camera& camera, const Light& sun, int size,
+                 MeshPainter& painter);
 
 private:
     /// The shadows of the settled casters in one area.
