@@ -3,16 +3,16 @@
 namespace engine {
 namespace {
 
-/// A direction at `tilt` radians from the axis, at any bearing around it.
-Vec3 AroundAxis(Vec3 unitAxis, float tilt, RandomGenerator& random) {
+/// A direction at `tilt` radians from the axis, and `turn` of the way round it.
+Vec3 AroundAxis(Vec3 unitAxis, float tilt, float turn) {
     const Vec3 side = Normalized(Cross(unitAxis, std::abs(unitAxis.x) < 0.9f ? axis::Right : axis::Up));
-    const Vec3 across = AngleAxis(random.Range(0, 360), unitAxis) * side;
-    return unitAxis * std::cos(tilt) + across * std::sin(tilt);
+    return unitAxis * std::cos(tilt) + AngleAxis(360 * turn, unitAxis) * side * std::sin(tilt);
 }
 
-Vec3 InsideCone(Vec3 unitAxis, float degrees, RandomGenerator& random) {
+/// Maps the unit square evenly onto the directions within a cone.
+Vec3 InsideCone(Vec3 unitAxis, float degrees, Vec2 spot) {
     if (degrees == 0) return unitAxis;
-    return AroundAxis(unitAxis, std::acos(random.Range(std::cos(degrees * DegreesToRadians), 1)), random);
+    return AroundAxis(unitAxis, std::acos(Lerp(1.0f, std::cos(degrees * DegreesToRadians), spot.y)), spot.x);
 }
 
 struct Birthplace {
@@ -20,24 +20,27 @@ struct Birthplace {
     Vec3 away;
 };
 
-Birthplace DrawBirthplace(const ParticleSettings& settings, RandomGenerator& random) {
-    if (settings.shape == EmitterShape::Box) {
-        const Vec3 point = (Vec3{random.Value(), random.Value(), random.Value()} - 0.5f) * settings.box;
-        return {point, Normalized(point)};
-    }
-    const Vec3 away = settings.shape == EmitterShape::Disc
-                          ? AroundAxis(settings.direction, Pi / 2, random)
-                          : InsideCone(settings.direction, settings.shape == EmitterShape::Dome ? 90 : 180, random);
+Birthplace FindBirthplace(const ParticleSettings& settings, Vec2 spot, float depth) {
     // The root keeps the middle from being crowded.
-    return {away * Lerp(settings.radius.min, settings.radius.max, std::sqrt(random.Value())), away};
+    const auto at = [&settings](Vec3 away, float share) {
+        return Birthplace{away * Lerp(settings.radius.min, settings.radius.max, std::sqrt(share)), away};
+    };
+    switch (settings.shape) {
+        case EmitterShape::Sphere: return at(InsideCone(settings.direction, 180, spot), depth);
+        case EmitterShape::Dome: return at(InsideCone(settings.direction, 90, spot), depth);
+        case EmitterShape::Disc: return at(AroundAxis(settings.direction, Pi / 2, spot.x), spot.y);
+        case EmitterShape::Box: break;
+    }
+    const Vec3 point = (Vec3(spot.x, depth, spot.y) - 0.5f) * settings.box;
+    return {point, Normalized(point)};
 }
 
 } // namespace
 
-Particle Particle::Draw(const ParticleSettings& settings, RandomGenerator& random) {
+Particle Particle::Draw(const ParticleSettings& settings, Vec2 spot, RandomGenerator& random) {
     Particle particle;
-    const Birthplace place = DrawBirthplace(settings, random);
-    const Vec3 heading = InsideCone(settings.direction, settings.cone, random);
+    const Birthplace place = FindBirthplace(settings, spot, random.Value());
+    const Vec3 heading = InsideCone(settings.direction, settings.cone, Vec2{random.Value(), random.Value()});
     particle.start = place.point;
     particle.velocity = heading * settings.speed.Draw(random);
     particle.velocity += place.away * settings.outward.Draw(random);

@@ -18,7 +18,8 @@ struct EmitterPose {
 /// What was drawn for a particle at its birth. Its whole flight follows from this and its age, so nothing is stepped:
 /// a particle that nobody looks at costs nothing, and the frame rate has no say in where it goes.
 struct Particle {
-    static Particle Draw(const ParticleSettings& settings, RandomGenerator& random);
+    /// `spot`, in the unit square, picks its place in the emitter's shape.
+    static Particle Draw(const ParticleSettings& settings, Vec2 spot, RandomGenerator& random);
 
     /// Its place in the world at that age, having left an emitter that stands at `from`.
     Vec3 PositionAt(float age, const EmitterPose& from, const ParticleSettings& settings) const;

@@ -23,6 +23,13 @@ Axes Across(Vec3 normal) {
     return {Cross(normal, up), up};
 }
 
+Vec3 LeanedToCamera(Vec3 normal, const View& view) {
+    constexpr float LeastOpening = 0.55f;
+    const float opening = Dot(normal, view.forward);
+    const float lacking = std::max(LeastOpening - std::abs(opening), 0.0f);
+    return Normalized(normal + view.forward * std::copysign(lacking, opening));
+}
+
 Axes Turned(Axes axes, float degrees) {
     const float sine = std::sin(degrees * DegreesToRadians);
     const float cosine = std::cos(degrees * DegreesToRadians);
@@ -42,6 +49,7 @@ ParticleQuad ParticleQuad::Of(const Particle& particle, float age, const Emitter
     switch (settings.facing) {
         case ParticleFacing::Camera: break;
         case ParticleFacing::Flat: axes = Across(from.rotation * settings.direction); break;
+        case ParticleFacing::Hoop: axes = Across(LeanedToCamera(from.rotation * settings.direction, view)); break;
         case ParticleFacing::Standing: axes = PointingAlong(from.rotation * settings.direction, view); break;
         case ParticleFacing::Stretched: {
             const Vec3 velocity = (particle.PositionAt(age + Instant, from, settings) - center) / Instant;

@@ -41,8 +41,8 @@ enum class EmitterShape { Sphere, Dome, Disc, Box };
 enum class ParticleSpace { World, Local };
 
 /// How a particle is turned: to the camera, across the emitter's direction, or with its top along the emitter's
-/// direction or along its own motion.
-enum class ParticleFacing { Camera, Flat, Standing, Stretched };
+/// direction or along its own motion. A hoop is flat, but leans just enough never to be seen edge-on.
+enum class ParticleFacing { Camera, Flat, Hoop, Standing, Stretched };
 
 /// All that content says about one stream of particles. docs/content/effects.md explains the fields.
 struct ParticleSettings {

@@ -6,10 +6,14 @@ namespace {
 /// An emitter that goes further in one frame was put there, and leaves nothing along the way.
 constexpr float LongestStride = 8;
 
+/// Steps of this size cover the unit square evenly, where chance would leave clumps in a burst and holes in a fog.
+constexpr Vec2 EvenStep{0.618034f, 0.101029f};
+
 } // namespace
 
 void ParticleStream::Start(std::uint64_t seed) {
     random = RandomGenerator(seed);
+    spot = Vec2{random.Value(), random.Value()};
     const bool isWarm = settings.looping && settings.prewarm;
     startTime = isWarm ? now - settings.life.max : now + settings.delay;
     emittedUntil = 0;
@@ -72,7 +76,8 @@ void ParticleStream::Emit(double birth, const EmitterPose& pose) {
         std::erase_if(particles, [this](const Particle& particle) { return particle.birth + particle.life <= now; });
         if (isFull()) return;
     }
-    Particle& particle = particles.emplace_back(Particle::Draw(settings, random));
+    spot = glm::fract(spot + EvenStep);
+    Particle& particle = particles.emplace_back(Particle::Draw(settings, spot, random));
     particle.birth = birth;
     particle.origin = pose;
     lastDeath = std::max(lastDeath, birth + particle.life);

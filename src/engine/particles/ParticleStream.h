@@ -38,6 +38,8 @@ private:
 
     const ParticleSettings& settings;
     RandomGenerator random;
+    /// Where in the unit square the last particle was born.
+    Vec2 spot;
     /// The dead stay until their room is needed.
     std::vector<Particle> particles;
     double now = 0;

@@ -39,18 +39,13 @@ LookSample Bubble(Vec2 p) {
 
 /// A cloud of round lobes, lit from above.
 LookSample Puff(Vec2 p) {
-    static constexpr std::array<Vec3, 6> Lobes{{{0, 0, 0.6f},
-                                                {-0.12f, 0.44f, 0.48f},
-                                                {0.44f, 0.24f, 0.42f},
-                                                {0.4f, -0.32f, 0.43f},
-                                                {-0.2f, -0.46f, 0.42f},
-                                                {-0.54f, 0, 0.4f}}};
+    static constexpr std::array<Vec3, 6> Lobes{{{0, -0.08f, 0.66f}, {-0.16f, 0.32f, 0.6f}, {0.42f, 0.24f, 0.42f}, {0.5f, -0.22f, 0.42f}, {-0.58f, -0.16f, 0.38f}, {-0.2f, -0.4f, 0.42f}}};
     const auto distance = [](Vec2 point) {
         float nearest = 1;
         for (const Vec3& lobe : Lobes) nearest = std::min(nearest, Distance(point, Vec2(lobe)) - lobe.z);
         return nearest;
     };
-    return {Inside(distance(p)), Lerp(1.0f, 0.84f, Ramp(-0.08f, 0.08f, distance(p + Vec2(0.12f, -0.24f))))};
+    return {Inside(distance(p)), Lerp(1.0f, 0.87f, Ramp(-0.12f, 0.1f, distance(p + Vec2(0.12f, -0.24f))))};
 }
 
 /// A soft cloud that fills most of its square, since every pixel of the square is paid for.
@@ -58,7 +53,7 @@ LookSample Mist(Vec2 p) {
     const float angle = std::atan2(p.y, p.x);
     const float edge = 0.9f + 0.05f * std::sin(5 * angle) + 0.045f * std::sin(3 * angle + 1);
     const float billow = std::sin(5 * p.x + 2 * std::sin(4 * p.y)) * std::sin(4 * p.y + 1);
-    return {Ramp(edge, 0.3f, Length(p)), 0.93f + 0.05f * p.y + 0.02f * billow, 0.2f * Ramp(-0.2f, 0.8f, p.y)};
+    return {Ramp(edge, 0.5f, Length(p)), 0.93f + 0.05f * p.y + 0.02f * billow, 0.2f * Ramp(-0.2f, 0.8f, p.y)};
 }
 
 LookSample Twinkle(Vec2 p) {

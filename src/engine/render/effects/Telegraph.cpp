@@ -6,9 +6,9 @@ namespace engine {
 namespace {
 
 constexpr float StrokeWidth = 0.13f;
-constexpr float EmptyAlpha = 0.25f;
-constexpr float FilledAlphaAtNode = 0.45f;
-constexpr float FilledAlphaAtFront = 0.8f;
+constexpr float EmptyAlpha = 0.35f;
+constexpr float FilledAlphaAtNode = 0.65f;
+constexpr float FilledAlphaAtFront = 0.9f;
 
 } // namespace
 
