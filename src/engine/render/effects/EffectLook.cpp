@@ -39,7 +39,12 @@ LookSample Bubble(Vec2 p) {
 
 /// A cloud of round lobes, lit from above.
 LookSample Puff(Vec2 p) {
-    static constexpr std::array<Vec3, 6> Lobes{{{0, -0.08f, 0.66f}, {-0.16f, 0.32f, 0.6f}, {0.42f, 0.24f, 0.42f}, {0.5f, -0.22f, 0.42f}, {-0.58f, -0.16f, 0.38f}, {-0.2f, -0.4f, 0.42f}}};
+    static constexpr std::array<Vec3, 6> Lobes{{{0, -0.08f, 0.66f},
+                                                {-0.16f, 0.32f, 0.6f},
+                                                {0.42f, 0.24f, 0.42f},
+                                                {0.5f, -0.22f, 0.42f},
+                                                {-0.58f, -0.16f, 0.38f},
+                                                {-0.2f, -0.4f, 0.42f}}};
     const auto distance = [](Vec2 point) {
         float nearest = 1;
         for (const Vec3& lobe : Lobes) nearest = std::min(nearest, Distance(point, Vec2(lobe)) - lobe.z);

@@ -28,6 +28,16 @@ TEST_F(EffectPixelsTest, GlowGoesFromCoveringToAdding) {
     EXPECT_THAT(ColorAt(2, 0), IsColor({0.5f, 0, 0.4f}, 0.02f));
 }
 
+TEST_F(EffectPixelsTest, AGroundSpriteIsTintedAndLiesWithItsTopForward) {
+    Show(R"(
+- scale: 2
+  SpriteRenderer: {sprite: {figures: [{circle: 0.3, at: [0.5, 0.5]}]}, size: 2, color: [1, 0.5, 0]}
+)");
+    EXPECT_THAT(ColorAt(1, 1), IsColor({1, 0.5f, 0}));
+    EXPECT_EQ(RedAt(1, -1), 0);
+    EXPECT_EQ(RedAt(-1, 1), 0);
+}
+
 TEST_F(EffectPixelsTest, AParticleChangesSizeAndColourOverItsLife) {
     Show(R"(
 - ParticleEffect: {playOnWake: true, bursts: [1], look: Solid, size: 4, sizeOverLife: {linear: [[0, 0], [1, 1]]},
