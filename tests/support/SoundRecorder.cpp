@@ -26,7 +26,8 @@ float Recording::Pitch() const {
         below = samples[i] < -NoiseFloor || (below && samples[i] <= 0);
     }
     if (rises.size() < 2) return 0;
-    return SoundDevice::SampleRate * static_cast<float>(rises.size() - 1) / static_cast<float>(rises.back() - rises.front());
+    return SoundDevice::SampleRate * static_cast<float>(rises.size() - 1) /
+           static_cast<float>(rises.back() - rises.front());
 }
 
 SoundRecorder::SoundRecorder() {

@@ -1,10 +1,12 @@
 #include "engine/app/Application.h"
 
 #include "engine/app/Lifecycle.h"
+#include "engine/audio/Mixer.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/Settings.h"
+#include "engine/input/Input.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/particles/ParticleRunner.h"
 #include "engine/physics/Physics.h"
@@ -23,6 +25,8 @@ Application::Application(const ApplicationOptions& options, Platform platform) {
     // Globals end newest first, so the devices outlive everything that uses them.
     startTime = ProvideGlobal(std::move(platform.clock)).Seconds();
     ProvideGlobal<Display>(platform.display ? std::move(platform.display) : std::make_unique<OffscreenDisplay>());
+    ProvideGlobal(std::make_unique<Haptics>(std::move(platform.vibrationMotor)));
+    ProvideGlobal(std::make_unique<DeviceInfo>(std::move(platform.deviceInfo)));
 
     const DataFolder& dataFolder = ProvideGlobal(std::make_unique<DataFolder>(options.dataFolder));
     ProvideGlobal(std::make_unique<Settings>(options.contentFolder, options.dataFolder));
@@ -41,11 +45,14 @@ Application::~Application() {
 }
 
 void Application::RunFrame() {
+    Display& display = Global<Display>();
     Time& time = Global<Time>();
     ComponentRunner& components = Global<ComponentRunner>();
     Scheduler& tasks = Global<Scheduler>();
 
     time.BeginFrame(Global<Clock>().Seconds() - startTime);
+    display.Update();
+    Global<Input>().BeginFrame();
 
     components.RunFirstFrames();
 
@@ -63,8 +70,10 @@ void Application::RunFrame() {
 
     components.RunLateFrame();
     Global<ParticleRunner>().Advance();
+    Global<Mixer>().Update();
+    Global<Haptics>().Update();
 
-    if (Display& display = Global<Display>(); display.IsVisible()) {
+    if (display.IsVisible()) {
         Renderer::Draw();
         display.Present();
     }

@@ -12,7 +12,7 @@ using Devices = EngineTest;
 
 TEST_F(Devices, TheOffscreenDisplayFollowsTheScreensSizeAndComesBackAfterARestart) {
     for (int run = 0; run < 2; ++run) {
-        for (const IVec2 size : {IVec2(32, 64), IVec2(700, 1200)}) {
+        for (const IVec2& size : {IVec2(32, 64), IVec2(700, 1200)}) {
             Screen::SetSize(size);
             Step();
             Global<Display>().MakeCurrent();
