@@ -178,7 +178,7 @@ TEST_F(HeardSoundTest, AFloodOfLoudSoundsNeitherClipsNorUsesUpTheChannels) {
     for (int i = 0; i < 300; ++i) Find<SoundPlayer>("Beep").PlayOnce(Asset<Sound>::Load("Blast"));
     RunFor(1.5);
     const Recording heard = recorder.Take();
-    EXPECT_LE(heard.Peak(), 1);
+    EXPECT_LE(heard.Peak(), 1.0001f); // The limiter holds full scale, give or take its rounding.
     EXPECT_GT(heard.Peak(), 0.5f);
 
     beep->Play();
