@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/RectTransform.h"
+#include "engine/render/Roster.h"
 
 namespace engine {
 
@@ -23,23 +24,31 @@ public:
     /// Screen pixels to one unit of a screen canvas.
     static float ScreenScale();
 
-    CanvasSpace Space() const;
+    /// Itself, unless it lies inside another.
+    const Canvas& Outermost() const;
+    /// Running, as are all the canvases around it.
+    bool IsShown() const;
+    CanvasSpace Space() const { return Outermost().space; }
     /// A higher canvas is drawn later and touched first.
     int SortOrder() const { return sortOrder; }
     /// Whether a world canvas shows through whatever stands before it.
-    bool IsOverScenery() const { return overScenery; }
+    bool IsOverScenery() const { return Outermost().overScenery; }
 
-    /// For the canvas system: follows the screen's size.
+    /// Follows the screen's size. Every frame does this for the running canvases.
     void FitToScreen();
 
 private:
+    friend class Roster<Canvas>;
+
+    void OnWake() override;
     void OnEnabled() override;
-    void OnDisabled() override;
-    Canvas* Outer() const;
+    const Canvas* Outer() const;
 
     CanvasSpace space = CanvasSpace::Screen;
     int sortOrder = 0;
     bool overScenery = true;
+    bool fillsScreen = false;
+    Roster<Canvas>::Seat rosterSeat;
 };
 
 } // namespace engine

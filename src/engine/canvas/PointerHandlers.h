@@ -13,7 +13,7 @@ struct PointerEvent {
     Vec2 pressPosition;
 };
 
-/// A component with this interface takes the touches on its node's rectangle, and those that end on a node below it.
+/// A component with this interface takes the touches on its node's rectangle.
 class PressHandler {
 public:
     virtual void OnPointerDown(const PointerEvent&) {}

@@ -60,6 +60,7 @@ public:
 
 protected:
     void DescribeRect(Fields& fields, std::string_view defaultAnchor);
+    void OnWake() override { Refresh(); }
 
 private:
     /// Follows a change of parent.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <iterator>
-
 #include <fmt/core.h>
 
 #include "engine/canvas/Graphic.h"
@@ -32,8 +30,10 @@ public:
 
     float FontSize() const { return style.size; }
     void SetFontSize(float value);
-    /// The room that the text takes at its present width.
+    /// The room that the text takes as it is laid out now.
     Vec2 PreferredSize() const;
+    /// Where another letter would begin, halfway up a capital, in the node's own space.
+    Vec2 EndOfText() const;
 
     int LetterCount() const { return static_cast<int>(Letters().size()); }
     /// False for a blank or a line break.

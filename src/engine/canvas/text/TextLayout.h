@@ -24,6 +24,8 @@ struct TextLayout {
     /// After shrinking.
     float fontSize = 0;
     Vec2 size;
+    /// Where another letter would begin, halfway up a capital.
+    Vec2 end;
 };
 
 /// Breaks letters into lines for a rectangle of size `room`, and sets their positions.

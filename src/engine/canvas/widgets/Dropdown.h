@@ -26,7 +26,8 @@ public:
 private:
     void OnWake() override;
     void OnClick(const PointerEvent&) override;
-    void Close();
+    void AddMissingItems();
+    void KeepListOnScreen();
 
     std::vector<std::string> options;
     int value = 0;
@@ -36,6 +37,8 @@ private:
     Ref<Button> dismiss;
     Template item;
     int itemCount = 0;
+    /// By how many pixels the list was last raised to stay on the screen.
+    float lift = 0;
 };
 
 } // namespace engine

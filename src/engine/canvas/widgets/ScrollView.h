@@ -42,6 +42,7 @@ private:
     void OnDragEnd(const PointerEvent& pointer) override;
     void OnDisabled() override;
     void OnLateFrame() override;
+    int Axis() const { return horizontal ? 0 : 1; }
     Range Limits() const;
     Vec2 Position() const;
     void MoveTo(Vec2 position);
