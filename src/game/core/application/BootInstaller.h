@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "engine/scene/Installer.h"
+
+namespace game {
+
+/// Stands in the boot scene, and has it start the application.
+class BootInstaller final : public Installer {
+public:
+    void InstallBindings(Container& container) override;
+};
+
+} // namespace game

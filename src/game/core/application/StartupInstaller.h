@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "engine/scene/Installer.h"
+
+namespace game {
+
+/// Stands in the start-up scene, which needs no services beyond the project's.
+class StartupInstaller final : public Installer {
+public:
+    void InstallBindings(Container&) override {}
+};
+
+} // namespace game

@@ -1,0 +1,15 @@
+#include "game/core/level/GameInstaller.h"
+
+#include "game/core/application/IInjectService.h"
+#include "game/core/application/IStartupFactory.h"
+#include "game/core/pools/GamePoolService.h"
+
+namespace game {
+
+void GameInstaller::InstallBindings(Container& container) { container.BindEager<GamePoolService, IGamePoolService>(); }
+
+void GameInstaller::Construct(Container& container, IInjectService& injectService) { injectService.Set(container); }
+
+REGISTER_COMPONENT(GameInstaller);
+
+} // namespace game
