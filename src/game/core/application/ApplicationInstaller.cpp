@@ -9,6 +9,7 @@
 #include "game/core/save/SaveLoadService.h"
 #include "game/core/time/ApplicationTimeStampService.h"
 #include "game/core/time/PlayTimeService.h"
+#include "game/services/analytics/AnalyticsService.h"
 
 namespace game {
 
@@ -29,6 +30,7 @@ void ApplicationInstaller::InstallService(Container& container) {
     container.Bind<LoadingScreenService, ILoadingScreenService>();
     container.Bind<ApplicationTimeStampService>();
     container.Bind<PlayTimeService>();
+    container.Bind<AnalyticsService, IAnalyticsService>();
 }
 
 void ApplicationInstaller::InstallFactories(Container& container) {

@@ -2,15 +2,17 @@
 
 #include "game/core/application/IInjectService.h"
 #include "game/core/save/ISaveLoadService.h"
+#include "game/services/analytics/IAnalyticsService.h"
 
 namespace game {
 
-GameFactory::GameFactory(ISaveLoadService& saveLoadService, IInjectService& injectService) : _saveLoadService(&saveLoadService), _injectService(&injectService) {
+GameFactory::GameFactory(ISaveLoadService& saveLoadService, IInjectService& injectService, IAnalyticsService& analyticsService) : _saveLoadService(&saveLoadService), _injectService(&injectService), _analyticsService(&analyticsService) {
     Scene::OnUnloading().Subscribe(*this, &GameFactory::ForgetLevel);
 }
 
 Task<> GameFactory::Initialize(LevelType levelType) {
     co_await InitializeGameController(levelType);
+    _analyticsService->StartStageEvent();
     // Set first, for the components that a listener activates.
     _isLevelBuilt = true;
     OnInitialize.Raise();

@@ -6,13 +6,14 @@
 
 namespace game {
 
+class IAnalyticsService;
 class IInjectService;
 class ISaveLoadService;
 
 /// Records the level as the current one, creates its controllers and initialises them.
 class GameFactory final : public IGameFactory, public Object {
 public:
-    GameFactory(ISaveLoadService& saveLoadService, IInjectService& injectService);
+    GameFactory(ISaveLoadService& saveLoadService, IInjectService& injectService, IAnalyticsService& analyticsService);
 
     Task<> Initialize(LevelType levelType) override;
     game::GameController& GameController() const override;
@@ -36,6 +37,7 @@ private:
     bool _isLevelBuilt = false;
     ISaveLoadService* _saveLoadService;
     IInjectService* _injectService;
+    IAnalyticsService* _analyticsService;
 };
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/core/time/PlayTimeService.h"
 
 #include "engine/app/Lifecycle.h"
+#include "game/services/providers/ServiceProviders.h"
 
 namespace game {
 
@@ -33,6 +34,7 @@ void PlayTimeService::SavePlayTime() {
     // The total comes from the save, and so may stand at the very end of the range.
     _playTime = ToInt(static_cast<double>(_playTime) + UpdateInterval);
     _saveLoadService->Data().AnalyticsData.TotalPlayTimeInSecond.SetValue(_playTime);
+    Providers().analytics->SendDesignEvent("Playtime", static_cast<float>(_playTime));
 }
 
 void PlayTimeService::Quitting() {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/core/foundation/SceneSingleton.h"
+
+namespace game {
+
+/// Where gameplay finds the parts of the HUD.
+class MenuUI final : public SceneSingleton<MenuUI> {
+public:
+    void Describe(Fields& fields) override;
+
+    /// The HUD's root, which story steps hide.
+    Node& UIHolder() const { return *uiHolder; }
+    /// An anchor at the middle of the screen.
+    Node& MiddleTranform() const { return *middle; }
+
+private:
+    Ref<Node> uiHolder;
+    Ref<Node> middle;
+};
+
+} // namespace game
