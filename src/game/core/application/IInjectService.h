@@ -20,6 +20,21 @@ public:
     /// is made.
     void Inject(Node& node) { Scene::Inject(CurrentContainer(), node); }
 
+    // These make something that is injected as it is made.
+    template <class... Placement>
+    Node& InstantiateTemplate(const Template& source, Placement... placement) { return source.Instantiate(placement...); }
+    template <class T, class... Placement>
+    T& InstantiateTemplateForComponent(const Template& source, Placement... placement) { return source.Instantiate<T>(placement...); }
+    Node& CreateEmptyNode(std::string name) { return Node::Create(std::move(name)); }
+
+    /// Adds a component and binds it in the current container, where others ask for it as `Ref<T>&`.
+    template <class T>
+    T& AddAndBindComponent(Node& node) {
+        Container& container = CurrentContainer();
+        container.Bind<Ref<T>>();
+        return *(container.Get<Ref<T>>() = node.AddComponent<T>());
+    }
+
 protected:
     virtual Container& CurrentContainer() = 0;
 };

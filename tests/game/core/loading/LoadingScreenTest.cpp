@@ -1,0 +1,79 @@
+#include "engine/canvas/CanvasQueries.h"
+#include "engine/platform/Screen.h"
+#include "game/core/loading/ILoadingScreenService.h"
+#include "game/core/loading/LoadingScreenBehaviour.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+class LoadingScreen : public GameTest {
+protected:
+    LoadingScreen() { Boot("[]"); }
+
+    static ILoadingScreenService& Service() { return Get<ILoadingScreenService>(); }
+    static bool BlocksTouches() { return ElementAt(Vec2(Screen::Size()) * 0.5f) != nullptr; }
+    static float Opacity() { return Scene::FindFirst<LoadingScreenAnimator>()->RequireComponent<CanvasGroup>().Alpha(); }
+    float Fill() const { return Find<Image>("LoadingScreen/Circle").FillAmount(); }
+    float Lift(int letter) const { return Find<Text>("LoadingScreen/Caption").LetterOffset(letter).y; }
+};
+
+TEST_F(LoadingScreen, BlocksTouchesFromTheStartOfAShowToTheStartOfAHide) {
+    EXPECT_FALSE(BlocksTouches());
+    const TaskHandle show = Start(Service().ShowSceneLoadingScreenSmoothly(LoadingScreenType::Default));
+    EXPECT_TRUE(BlocksTouches());
+    RunFor(1.2);
+    EXPECT_TRUE(show.IsRunning());
+    RunFor(0.1);
+    EXPECT_FALSE(show.IsRunning());
+
+    Start(Service().HideSceneLoadingScreenSmoothly());
+    EXPECT_FALSE(BlocksTouches());
+    EXPECT_EQ(Opacity(), 1);
+}
+
+TEST_F(LoadingScreen, AShowTakesOverFromAFadeOut) {
+    Start(Service().HideSceneLoadingScreenSmoothly());
+    Step(10);
+    Service().ShowSceneLoadingScreenInstantly(LoadingScreenType::Default);
+    RunFor(2);
+    EXPECT_EQ(Opacity(), 1);
+}
+
+TEST_F(LoadingScreen, TheBlackLookDropsThePictureUntilTheNextShow) {
+    const auto& background = Find<Image>("LoadingScreen/Background");
+    Service().ShowSceneLoadingScreenInstantly(LoadingScreenType::Black);
+    EXPECT_FALSE(background.GetSprite());
+    EXPECT_EQ(background.GetColor(), Color::Black());
+    EXPECT_THAT(VisibleTexts(), ElementsAre("Loading..."));
+
+    Service().ShowSceneLoadingScreenInstantly(LoadingScreenType::Default);
+    EXPECT_TRUE(background.GetSprite());
+    EXPECT_EQ(background.GetColor(), Color::White());
+    EXPECT_THAT(VisibleTexts(), testing::Contains("Wandisle"));
+}
+
+TEST_F(LoadingScreen, LettersBounceInRealTimeAndTheCircleFillsInGameTime) {
+    Time::SetScale(0);
+    Service().ShowSceneLoadingScreenInstantly(LoadingScreenType::Default);
+    RunFor(4.2);
+    EXPECT_NEAR(Lift(0), 25, 1);
+    EXPECT_EQ(Lift(5), 0);
+    EXPECT_EQ(Fill(), 0);
+
+    Time::SetScale(1);
+    RunFor(0.5);
+    EXPECT_NEAR(Lift(5), 25, 1);
+    EXPECT_GT(Fill(), 0);
+
+    // A second show must not leave the first one's loops running behind the hide.
+    Service().ShowSceneLoadingScreenInstantly(LoadingScreenType::Default);
+    Service().HideSceneLoadingScreenInstantly();
+    const Vec2 stopped(Fill(), Lift(0));
+    EXPECT_FALSE(RunUntil([&] { return Vec2(Fill(), Lift(0)) != stopped; }, 6));
+}
+
+} // namespace
+} // namespace game
