@@ -14,7 +14,7 @@ protected:
     LoadingScreen() { Boot("[]"); }
 
     static ILoadingScreenService& Service() { return Get<ILoadingScreenService>(); }
-    static bool BlocksTouches() { return ElementAt(Vec2(Screen::Size()) * 0.5f) != nullptr; }
+    static bool BlocksTouches() { return canvas::ElementAt(Vec2(Screen::Size()) * 0.5f) != nullptr; }
     static float Opacity() { return Scene::FindFirst<LoadingScreenAnimator>()->RequireComponent<CanvasGroup>().Alpha(); }
     float Fill() const { return Find<Image>("LoadingScreen/Circle").FillAmount(); }
     float Lift(int letter) const { return Find<Text>("LoadingScreen/Caption").LetterOffset(letter).y; }
@@ -47,12 +47,12 @@ TEST_F(LoadingScreen, TheBlackLookDropsThePictureUntilTheNextShow) {
     Service().ShowSceneLoadingScreenInstantly(LoadingScreenType::Black);
     EXPECT_FALSE(background.GetSprite());
     EXPECT_EQ(background.GetColor(), Color::Black());
-    EXPECT_THAT(VisibleTexts(), ElementsAre("Loading..."));
+    EXPECT_THAT(canvas::VisibleTexts(), ElementsAre("Loading..."));
 
     Service().ShowSceneLoadingScreenInstantly(LoadingScreenType::Default);
     EXPECT_TRUE(background.GetSprite());
     EXPECT_EQ(background.GetColor(), Color::White());
-    EXPECT_THAT(VisibleTexts(), testing::Contains("Wandisle"));
+    EXPECT_THAT(canvas::VisibleTexts(), testing::Contains("Wandisle"));
 }
 
 TEST_F(LoadingScreen, LettersBounceInRealTimeAndTheCircleFillsInGameTime) {
