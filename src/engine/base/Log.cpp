@@ -6,6 +6,9 @@
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
+#include "engine/base/ExceptionWatch.h"
+#include "engine/base/Global.h"
+
 namespace engine {
 
 namespace {
@@ -45,13 +48,16 @@ void Log::Write(LogLevel level, std::string text) {
 }
 
 void Log::CurrentException(std::string_view where) {
+    std::string message;
     try {
         throw;
     } catch (const std::exception& exception) {
-        Error("{}: {}", where, exception.what());
+        message = exception.what();
     } catch (...) {
-        Error("{}: unknown exception", where);
+        message = "unknown exception";
     }
+    Error("{}: {}", where, message);
+    if (const ExceptionWatch* watch = FindGlobal<ExceptionWatch>()) watch->OnLogged.Raise(message, where);
 }
 
 std::vector<LogLine> Log::Recent() {
