@@ -22,6 +22,10 @@ foreach(part Recast Detour DetourCrowd)
     target_link_libraries(Navigation INTERFACE ${${part}_LIBRARY})
 endforeach()
 
+set(FONT_FOLDERS /usr/share/fonts /usr/local/share/fonts)
+find_file(WANDISLE_FONT Comfortaa-Bold.ttf PATHS ${FONT_FOLDERS} PATH_SUFFIXES truetype/comfortaa TTF REQUIRED)
+find_file(WANDISLE_FALLBACK_FONT DejaVuSans-Bold.ttf PATHS ${FONT_FOLDERS} PATH_SUFFIXES truetype/dejavu TTF REQUIRED)
+
 # Only the engine's .cpp files see these.
 set(ENGINE_LIBRARIES
     CURL::libcurl Freetype::Freetype Navigation nlohmann_json::nlohmann_json OpenAL::OpenAL PkgConfig::Bullet

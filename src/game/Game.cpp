@@ -4,10 +4,12 @@
 #include "game/core/application/AssetKeys.h"
 #include "game/core/level/IGameFactory.h"
 #include "game/core/loading/ILoadingScreenService.h"
+#include "game/services/Services.h"
 
 namespace game {
 
 void StartGame() {
+    StartServices();
     Container& project = Scene::ProjectContainer();
     ApplicationInstaller::InstallBindings(project);
     project.Start();

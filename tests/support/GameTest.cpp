@@ -52,7 +52,8 @@ void GameTest::DefineLevel(LevelType level, const std::string& nodes) {
     const DataValue ownNodes = ParseYaml(nodes, "the test's level");
     DataValue scene = DataValue::List().Add(DataValue::Map().Set("template", "LevelCore"));
     for (const DataValue& node : ownNodes.Items()) scene.Add(node);
-    Define(Scene::Folder, fmt::format("{}: {}", AssetKeys::SceneKeys::LevelTypeToAssetKey(level).value(), WriteJson(scene)));
+    Define(Scene::Folder,
+           fmt::format("{}: {}", AssetKeys::SceneKeys::LevelTypeToAssetKey(level).value(), WriteJson(scene)));
 }
 
 SaveLoadData GameTest::WrittenSave() {

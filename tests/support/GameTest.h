@@ -37,7 +37,9 @@ protected:
 
     /// A service of the level or of the project.
     template <class T>
-    static T& Get() { return Scene::CurrentContainer().Get<T>(); }
+    static T& Get() {
+        return Scene::CurrentContainer().Get<T>();
+    }
 
     /// The live save.
     static SaveLoadData& Save() { return Get<ISaveLoadService>().Data(); }

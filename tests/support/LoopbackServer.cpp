@@ -36,7 +36,8 @@ LoopbackServer::LoopbackServer(Protocol protocol)
         lock.unlock();
         current(request, response);
     });
-    origin = fmt::format("{}://{}:{}", protocol == Protocol::Http ? "http" : "https", Address, server->bind_to_any_port(Address));
+    origin = fmt::format("{}://{}:{}", protocol == Protocol::Http ? "http" : "https", Address,
+                         server->bind_to_any_port(Address));
     thread = std::thread([this] { server->listen_after_bind(); });
     while (!server->is_running()) std::this_thread::sleep_for(1ms);
 }

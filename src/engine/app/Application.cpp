@@ -4,6 +4,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
+#include "engine/canvas/PointerRouter.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/Settings.h"
 #include "engine/input/Input.h"
@@ -53,6 +54,7 @@ void Application::RunFrame() {
     time.BeginFrame(Global<Clock>().Seconds() - startTime);
     display.Update();
     Global<Input>().BeginFrame();
+    Global<PointerRouter>().RunFrame();
 
     components.RunFirstFrames();
 

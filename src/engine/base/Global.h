@@ -31,7 +31,8 @@ T& ProvideGlobal(std::unique_ptr<T> instance) {
 /// variable, so that one process can start the game, quit it and start it afresh.
 template <class T>
 T& Global() {
-    if (detail::global<T>) [[likely]] return *detail::global<T>;
+    if (detail::global<T>) [[likely]]
+        return *detail::global<T>;
     if constexpr (std::is_default_constructible_v<T>) {
         return ProvideGlobal(std::make_unique<T>());
     } else {
@@ -41,7 +42,9 @@ T& Global() {
 
 /// The application's `T` if anything has used it yet.
 template <class T>
-T* FindGlobal() { return detail::global<T>; }
+T* FindGlobal() {
+    return detail::global<T>;
+}
 
 /// The life of all globals: when it ends they are destroyed, newest first. One exists at a time.
 class GlobalScope {

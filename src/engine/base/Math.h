@@ -35,57 +35,99 @@ inline constexpr Vec3 Down{0, -1, 0};
 inline constexpr Vec3 Forward{0, 0, 1};
 } // namespace axis
 
-constexpr float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
+constexpr float Clamp01(float value) {
+    return std::clamp(value, 0.0f, 1.0f);
+}
 
 /// To the nearest whole number, halves to the even one.
-inline float Round(float value) { return std::nearbyint(value); }
+inline float Round(float value) {
+    return std::nearbyint(value);
+}
 /// Cuts toward zero, saturating at the ends of the range; not-a-number gives 0.
 int ToInt(double value);
-inline int RoundToInt(double value) { return ToInt(std::nearbyint(value)); }
-inline int FloorToInt(double value) { return ToInt(std::floor(value)); }
-inline int CeilToInt(double value) { return ToInt(std::ceil(value)); }
+inline int RoundToInt(double value) {
+    return ToInt(std::nearbyint(value));
+}
+inline int FloorToInt(double value) {
+    return ToInt(std::floor(value));
+}
+inline int CeilToInt(double value) {
+    return ToInt(std::ceil(value));
+}
 
 template <class T>
-T LerpUnclamped(const T& from, const T& to, float t) { return from + (to - from) * t; }
+T LerpUnclamped(const T& from, const T& to, float t) {
+    return from + (to - from) * t;
+}
 template <class T>
-T Lerp(const T& from, const T& to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
+T Lerp(const T& from, const T& to, float t) {
+    return LerpUnclamped(from, to, Clamp01(t));
+}
 
 /// Steps toward the target by at most `maxStep`, landing on it when it is closer.
 float MoveTowards(float from, float to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 
-inline float Dot(Vec2 a, Vec2 b) { return glm::dot(a, b); }
-inline float Dot(Vec3 a, Vec3 b) { return glm::dot(a, b); }
-inline float Dot(Quat a, Quat b) { return glm::dot(a, b); }
-inline Vec3 Cross(Vec3 a, Vec3 b) { return glm::cross(a, b); }
-inline float Length(Vec2 v) { return glm::length(v); }
-inline float Length(Vec3 v) { return glm::length(v); }
-inline float Distance(Vec2 a, Vec2 b) { return Length(a - b); }
-inline float Distance(Vec3 a, Vec3 b) { return Length(a - b); }
-inline float DistanceSquared(Vec3 a, Vec3 b) { return Dot(a - b, a - b); }
+inline float Dot(Vec2 a, Vec2 b) {
+    return glm::dot(a, b);
+}
+inline float Dot(Vec3 a, Vec3 b) {
+    return glm::dot(a, b);
+}
+inline float Dot(Quat a, Quat b) {
+    return glm::dot(a, b);
+}
+inline Vec3 Cross(Vec3 a, Vec3 b) {
+    return glm::cross(a, b);
+}
+inline float Length(Vec2 v) {
+    return glm::length(v);
+}
+inline float Length(Vec3 v) {
+    return glm::length(v);
+}
+inline float Distance(Vec2 a, Vec2 b) {
+    return Length(a - b);
+}
+inline float Distance(Vec3 a, Vec3 b) {
+    return Length(a - b);
+}
+inline float DistanceSquared(Vec3 a, Vec3 b) {
+    return Dot(a - b, a - b);
+}
 /// The vector laid onto the ground plane.
-inline Vec3 Flattened(Vec3 v) { return {v.x, 0, v.z}; }
+inline Vec3 Flattened(Vec3 v) {
+    return {v.x, 0, v.z};
+}
 /// The unit vector, or zero for a vector without a direction.
 Vec2 Normalized(Vec2 v);
 Vec3 Normalized(Vec3 v);
 /// The angle between two directions; 0 when either is zero.
 float Angle(Vec3 a, Vec3 b);
 
-inline Quat AngleAxis(float degrees, Vec3 unitAxis) { return glm::angleAxis(degrees * DegreesToRadians, unitAxis); }
+inline Quat AngleAxis(float degrees, Vec3 unitAxis) {
+    return glm::angleAxis(degrees * DegreesToRadians, unitAxis);
+}
 /// Turns about Z, then X, then Y. Positive yaw is clockwise seen from above.
 Quat Euler(Vec3 degrees);
 /// The angles that give this rotation, each from 0 up to 360.
 Vec3 EulerAngles(Quat rotation);
 /// Turns +Z to `forward`; the identity for a zero vector.
 Quat LookRotation(Vec3 forward, Vec3 up = axis::Up);
-inline Quat Inverse(Quat rotation) { return glm::conjugate(rotation); }
+inline Quat Inverse(Quat rotation) {
+    return glm::conjugate(rotation);
+}
 float Angle(Quat a, Quat b);
 
 // Rotation blends take the shorter arc.
 Quat NlerpUnclamped(Quat from, Quat to, float t);
 Quat SlerpUnclamped(Quat from, Quat to, float t);
-inline Quat Nlerp(Quat from, Quat to, float t) { return NlerpUnclamped(from, to, Clamp01(t)); }
-inline Quat Slerp(Quat from, Quat to, float t) { return SlerpUnclamped(from, to, Clamp01(t)); }
+inline Quat Nlerp(Quat from, Quat to, float t) {
+    return NlerpUnclamped(from, to, Clamp01(t));
+}
+inline Quat Slerp(Quat from, Quat to, float t) {
+    return SlerpUnclamped(from, to, Clamp01(t));
+}
 Quat RotateTowards(Quat from, Quat to, float maxDegrees);
 
 /// Scales, then rotates, then moves.

@@ -72,7 +72,8 @@ void Image::PaintSprite(Painter& painter, const Appearance& appearance) const {
     const Vec2 pixels = sprite->Size();
     const Vec2 scale = frame.size / pixels;
     Vec2 size = frame.size;
-    if (fit != Fit::Stretch) size = pixels * (fit == Fit::Inside ? std::min(scale.x, scale.y) : std::max(scale.x, scale.y));
+    if (fit != Fit::Stretch)
+        size = pixels * (fit == Fit::Inside ? std::min(scale.x, scale.y) : std::max(scale.x, scale.y));
 
     const Rect picture{frame.Center() - size * 0.5f, size};
     const Rect shown = fit == Fit::Cover ? frame : picture;

@@ -13,7 +13,7 @@ std::optional<Vec2> ProjectPoint(const Mat4& toClip, Vec2 point) {
 std::optional<Rect> ProjectRect(const Mat4& toClip, Rect rect) {
     Vec2 min(std::numeric_limits<float>::max());
     Vec2 max = -min;
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
         const auto pixel = ProjectPoint(toClip, rect.position + rect.size * corner);
         if (!pixel) return std::nullopt;
         min = glm::min(min, *pixel);

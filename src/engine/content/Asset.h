@@ -72,4 +72,5 @@ struct AssetType {
 } // namespace engine
 
 /// Goes into the type's .cpp file, inside its namespace.
-#define REGISTER_ASSET(Type) [[maybe_unused]] static const bool isRegistered##Type = ::engine::AssetType::Register<Type>()
+#define REGISTER_ASSET(Type) \
+    [[maybe_unused]] static const bool isRegistered##Type = ::engine::AssetType::Register<Type>()

@@ -12,7 +12,9 @@ std::string WriteJson(const DataValue& value);
 
 /// The JSON text of a record: a type with `Describe`. Enumerations are written as their numbers.
 template <class Record>
-std::string ToJson(const Record& record) { return WriteJson(Codec<Record>::Write(record)); }
+std::string ToJson(const Record& record) {
+    return WriteJson(Codec<Record>::Write(record));
+}
 
 /// Takes the members that the text has into `record`. Unknown members are ignored, and one of the wrong type leaves
 /// its field alone. False, with nothing changed, when the text is not a JSON object.

@@ -22,7 +22,9 @@ public:
 
     /// Binds one `Service`, made at first use, as itself and as each of the interfaces.
     template <class Service, class... Interfaces>
-    void Bind() { Add<Service, Interfaces...>(); }
+    void Bind() {
+        Add<Service, Interfaces...>();
+    }
 
     /// Binds a service that `Start` makes. Its `Initialize` runs then, and its `Dispose` when the container ends,
     /// where it has them.
@@ -43,7 +45,9 @@ public:
 
     /// Throws when nothing is bound as `T`.
     template <class T>
-    T& Get() { return *static_cast<T*>(Resolve(typeid(T))); }
+    T& Get() {
+        return *static_cast<T*>(Resolve(typeid(T)));
+    }
 
     /// Calls the object's `Construct`, if it has one.
     template <class T>
@@ -78,7 +82,9 @@ private:
         Container& container;
         template <class T>
             requires(!std::is_base_of_v<std::remove_cv_t<T>, Service>)
-        operator T&() const { return container.Get<std::remove_cv_t<T>>(); }
+        operator T&() const {
+            return container.Get<std::remove_cv_t<T>>();
+        }
     };
 
     template <class Service, class... Dependencies>
@@ -104,7 +110,9 @@ private:
     }
 
     template <class Service, class Interface>
-    static void* Cast(void* service) { return static_cast<Interface*>(static_cast<Service*>(service)); }
+    static void* Cast(void* service) {
+        return static_cast<Interface*>(static_cast<Service*>(service));
+    }
 
     template <class T, class Class, class... Services>
     void CallConstruct(T& object, void (Class::*construct)(Services&...)) {

@@ -22,7 +22,9 @@ struct ComponentType {
     }
 
     template <class T>
-    static void Inject(Container& container, Component& component) { container.Inject(static_cast<T&>(component)); }
+    static void Inject(Container& container, Component& component) {
+        container.Inject(static_cast<T&>(component));
+    }
 };
 
 } // namespace engine

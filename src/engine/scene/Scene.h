@@ -38,9 +38,13 @@ public:
 
     static Node* Find(std::string_view path) { return Root().Find(path); }
     template <class T>
-    static T* FindFirst(Search search = Search::LiveOnly) { return Root().GetComponentInChildren<T>(search); }
+    static T* FindFirst(Search search = Search::LiveOnly) {
+        return Root().GetComponentInChildren<T>(search);
+    }
     template <class T>
-    static std::vector<Ref<T>> FindAll(Search search = Search::LiveOnly) { return Root().GetComponentsInChildren<T>(search); }
+    static std::vector<Ref<T>> FindAll(Search search = Search::LiveOnly) {
+        return Root().GetComponentsInChildren<T>(search);
+    }
 
     /// For the application: destroys the nodes that asked for it, then carries out a requested load.
     void EndFrame();

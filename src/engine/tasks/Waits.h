@@ -45,9 +45,15 @@ struct ConditionWait : Wait {
     Condition condition;
 };
 
-[[nodiscard]] inline Wait NextFrame() { return {TaskPhase::Frame}; }
-[[nodiscard]] inline Wait NextPhysicsStep() { return {TaskPhase::PhysicsStep}; }
-[[nodiscard]] inline Wait EndOfFrame() { return {TaskPhase::EndOfFrame}; }
+[[nodiscard]] inline Wait NextFrame() {
+    return {TaskPhase::Frame};
+}
+[[nodiscard]] inline Wait NextPhysicsStep() {
+    return {TaskPhase::PhysicsStep};
+}
+[[nodiscard]] inline Wait EndOfFrame() {
+    return {TaskPhase::EndOfFrame};
+}
 
 /// Waits in game time. A wait of 0 s or less takes one frame.
 [[nodiscard]] TimeWait Delay(float seconds);
@@ -56,7 +62,9 @@ struct ConditionWait : Wait {
 
 /// Tests the condition at once, and then once a frame.
 template <class Condition>
-[[nodiscard]] ConditionWait<Condition> WaitUntil(Condition condition) { return {TaskPhase::Frame, std::move(condition)}; }
+[[nodiscard]] ConditionWait<Condition> WaitUntil(Condition condition) {
+    return {TaskPhase::Frame, std::move(condition)};
+}
 
 /// Runs the tasks side by side and ends when all have. The first exception among them is then passed on.
 Task<> WhenAll(std::vector<Task<>> tasks);

@@ -12,18 +12,32 @@ namespace detail {
 struct TweenState;
 
 // Every tweened value travels as four floats.
-inline Vec4 Pack(float value) { return Vec4(value); }
-inline Vec4 Pack(Vec2 value) { return {value, 0, 0}; }
-inline Vec4 Pack(Vec3 value) { return {value, 0}; }
-inline Vec4 Pack(Color value) { return value.ToVec4(); }
-inline Vec4 Pack(Quat value) { return {value.x, value.y, value.z, value.w}; }
+inline Vec4 Pack(float value) {
+    return Vec4(value);
+}
+inline Vec4 Pack(Vec2 value) {
+    return {value, 0, 0};
+}
+inline Vec4 Pack(Vec3 value) {
+    return {value, 0};
+}
+inline Vec4 Pack(Color value) {
+    return value.ToVec4();
+}
+inline Vec4 Pack(Quat value) {
+    return {value.x, value.y, value.z, value.w};
+}
 
 template <class T>
 T Unpack(Vec4 packed) {
-    if constexpr (std::is_same_v<T, float>) return packed.x;
-    else if constexpr (std::is_same_v<T, Color>) return Color::FromVec4(packed);
-    else if constexpr (std::is_same_v<T, Quat>) return Quat(packed.w, packed.x, packed.y, packed.z);
-    else return T(packed);
+    if constexpr (std::is_same_v<T, float>)
+        return packed.x;
+    else if constexpr (std::is_same_v<T, Color>)
+        return Color::FromVec4(packed);
+    else if constexpr (std::is_same_v<T, Quat>)
+        return Quat(packed.w, packed.x, packed.y, packed.z);
+    else
+        return T(packed);
 }
 } // namespace detail
 

@@ -69,7 +69,8 @@ Tween Value(const Object& target, T from, T to, float duration, Set set) {
 /// For anything with `GetColor` and `SetColor`.
 template <class Target>
 Tween Tint(Target& target, Color to, float duration) {
-    return To(target, [&target] { return target.GetColor(); }, [&target](Color c) { target.SetColor(c); }, to, duration);
+    return To(
+        target, [&target] { return target.GetColor(); }, [&target](Color c) { target.SetColor(c); }, to, duration);
 }
 
 /// For anything with `Alpha` and `SetAlpha`.
@@ -81,7 +82,9 @@ Tween Fade(Target& target, float to, float duration) {
 /// For anything with `FillAmount` and `SetFillAmount`.
 template <class Target>
 Tween Fill(Target& target, float to, float duration) {
-    return To(target, [&target] { return target.FillAmount(); }, [&target](float f) { target.SetFillAmount(f); }, to, duration);
+    return To(
+        target, [&target] { return target.FillAmount(); }, [&target](float f) { target.SetFillAmount(f); }, to,
+        duration);
 }
 
 } // namespace engine::tween

@@ -5,7 +5,9 @@ namespace {
 
 using testing::HasSubstr;
 
-Task<> Fetch(WebRequest request, std::optional<WebResponse>* response) { *response = co_await Web::Get(request); }
+Task<> Fetch(WebRequest request, std::optional<WebResponse>* response) {
+    *response = co_await Web::Get(request);
+}
 
 class WebRequests : public WebTest {
 protected:
@@ -90,7 +92,8 @@ TEST_F(WebRequests, KeepTheirAuthorizationFromAnotherHost) {
 }
 
 TEST(WebAddresses, OnlyHttpsAndThisDeviceAreConfidential) {
-    for (const char* url : {"https://a.example", "HTTPS://a.example/", "http://127.0.0.1:80/x", "http://localhost", "http://[::1]:8/"}) {
+    for (const char* url :
+         {"https://a.example", "HTTPS://a.example/", "http://127.0.0.1:80/x", "http://localhost", "http://[::1]:8/"}) {
         EXPECT_TRUE(Web::IsConfidential(url)) << url;
     }
     for (const char* url : {"http://a.example", "http://127.0.0.1.a.example", "http://127.0.0.1@a.example",

@@ -23,9 +23,11 @@ TEST_F(Analytics, NamesItsEventsAndFollowsEachRewardWithTheSavedTotal) {
     analytics.FacultyChangeRW(FacultyType::Owl);
 
     std::vector<std::string> events;
-    for (const DataValue& line : Calls("SendDesignEvent")) events.push_back(line["name"].Text() + "=" + line["value"].Text());
-    EXPECT_THAT(events, ElementsAre("CurrentLevel Open Tile=7", "REWARD_CurrentLevel_Book_3_ID12=", "TotalWatchedRW=4",
-                                    "REWARD_Lucky_Potion=", "TotalWatchedRW=4", "RW_FacultyChange_Owl=", "TotalWatchedRW=4"));
+    for (const DataValue& line : Calls("SendDesignEvent"))
+        events.push_back(line["name"].Text() + "=" + line["value"].Text());
+    EXPECT_THAT(events,
+                ElementsAre("CurrentLevel Open Tile=7", "REWARD_CurrentLevel_Book_3_ID12=", "TotalWatchedRW=4",
+                            "REWARD_Lucky_Potion=", "TotalWatchedRW=4", "RW_FacultyChange_Owl=", "TotalWatchedRW=4"));
 }
 
 TEST_F(Analytics, ReportsLevelsToTheStudioByNumber) {
@@ -45,7 +47,8 @@ TEST_F(Analytics, ReportsMissionsAndActivatesTheSocialSdk) {
     analytics.Initialize();
     analytics.Initialize();
 
-    EXPECT_THAT(ReadData("events.jsonl"), HasSubstr(R"("name":"ChallengeBar_CompleteMission","fields":{"MissionNumber":2,"TimeLeft":45})"));
+    EXPECT_THAT(ReadData("events.jsonl"),
+                HasSubstr(R"("name":"ChallengeBar_CompleteMission","fields":{"MissionNumber":2,"TimeLeft":45})"));
     EXPECT_THAT(ReadData("events.jsonl"), HasSubstr(R"("name":"ChallengeBar_Status","status":"Fail","score":3)"));
     EXPECT_EQ(Calls("ReportAppActivation").size(), 2u);
 }

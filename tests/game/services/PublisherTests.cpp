@@ -96,7 +96,8 @@ TEST_F(Publisher, ModulesFinishOnceInOrderAndAfterEvenASlowBoot) {
 TEST_F(Publisher, InterstitialHoldsTheGameUntilItsCountdownEndsAndItIsClosed) {
     StartWith("");
     std::string closedAt;
-    JVMediation::Callbacks().OnInterstitialClosed.Subscribe(owner, [&](const JVAdInfo& ad) { closedAt = ad.Placement; });
+    JVMediation::Callbacks().OnInterstitialClosed.Subscribe(owner,
+                                                            [&](const JVAdInfo& ad) { closedAt = ad.Placement; });
     Time::SetScale(2);
     JVMediation::ShowInterstitial("inter", Result());
     RunFor(1.2);
@@ -104,7 +105,6 @@ TEST_F(Publisher, InterstitialHoldsTheGameUntilItsCountdownEndsAndItIsClosed) {
     EXPECT_GT(Picture().Count(ReadContent<Color>("serviceAccent")), 1000);
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_FALSE(JVMediation::IsRewardedReady());
-    //SHOT inter
 
     TapAt({10, 10});
     Tap("CloseAd");
@@ -128,7 +128,6 @@ TEST_F(Publisher, RewardIsEarnedOnlyByWatchingToTheEnd) {
         ASSERT_TRUE(RunUntil(JVMediation::IsRewardedReady, 1));
         JVMediation::ShowRewarded(Result(), "Perk");
         RunFor(seconds);
-        //SHOT rew
         Tap("CloseAd");
     }
     EXPECT_THAT(results, ElementsAre(false, true));
@@ -164,7 +163,6 @@ TEST_F(Publisher, WithoutFillNothingShowsUntilTheDebuggerSwitchesItOn) {
     Tap("SwitchFill");
     RunFor(1);
     Tap("ShowBanner");
-    //SHOT debug
     Tap("CloseAdDebugger");
     EXPECT_THAT(canvas::VisibleTexts(), ElementsAre("Placeholder advertisement", "×"));
     EXPECT_TRUE(JVMediation::IsRewardedReady());
@@ -179,7 +177,6 @@ TEST_F(Publisher, NoInternetNoticeFollowsTheConnectionButOnlyWhenSwitchedOn) {
 
     StartWith(address + "remote: {JVNoInternetPopup: true, CheckInternetDelayWhenNotConnected: 5}");
     EXPECT_THAT(canvas::VisibleTexts(), Contains("No connection"));
-    //SHOT net
     Tap("RetryConnection");
     RunWithQuickAnswers(0.1);
     server.Answer(200);
@@ -193,8 +190,9 @@ TEST_F(Publisher, NoInternetNoticeFollowsTheConnectionButOnlyWhenSwitchedOn) {
     server.Answer(200);
     Tap("RetryConnection");
     RunWithQuickAnswers(0.1);
-    EXPECT_THAT(Names("SendDesignEvent"), ElementsAre("NoInternetPopupDisplayed", "NoInternetPopupDisabledManually: False",
-                                                      "NoInternetPopupDisplayed", "NoInternetPopupDisabledManually: True"));
+    EXPECT_THAT(Names("SendDesignEvent"),
+                ElementsAre("NoInternetPopupDisplayed", "NoInternetPopupDisabledManually: False",
+                            "NoInternetPopupDisplayed", "NoInternetPopupDisabledManually: True"));
 }
 
 } // namespace

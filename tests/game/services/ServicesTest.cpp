@@ -7,9 +7,13 @@
 
 namespace game {
 
-ServicesTest::ServicesTest() { setenv("WANDISLE_APP_TOKEN", Token, 1); }
+ServicesTest::ServicesTest() {
+    setenv("WANDISLE_APP_TOKEN", Token, 1);
+}
 
-ServicesTest::~ServicesTest() { unsetenv("WANDISLE_APP_TOKEN"); }
+ServicesTest::~ServicesTest() {
+    unsetenv("WANDISLE_APP_TOKEN");
+}
 
 void ServicesTest::RestartWith(const std::string& settings) {
     WriteData("settings.yaml", settings);
@@ -25,7 +29,9 @@ void ServicesTest::WriteData(std::string_view name, std::string_view contents) c
     ASSERT_FALSE(ReplaceFile(dataFolder.Path() / name, contents));
 }
 
-std::string ServicesTest::ReadData(std::string_view name) const { return ReadFile(dataFolder.Path() / name).value_or(""); }
+std::string ServicesTest::ReadData(std::string_view name) const {
+    return ReadFile(dataFolder.Path() / name).value_or("");
+}
 
 std::vector<DataValue> ServicesTest::Calls(std::string_view call, std::string_view name) const {
     std::vector<DataValue> calls;

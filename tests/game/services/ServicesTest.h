@@ -19,7 +19,9 @@ protected:
     /// Starts a new application, whose player's settings file holds this YAML.
     void RestartWith(const std::string& settings);
     /// The same, with the test's server as the backend.
-    void RestartOnline(const std::string& settings = {}) { RestartWith("backendUrl: " + server.Url() + "\n" + settings); }
+    void RestartOnline(const std::string& settings = {}) {
+        RestartWith("backendUrl: " + server.Url() + "\n" + settings);
+    }
     /// Starts the studio's SDK and runs until it is ready.
     void StartStudio();
 

@@ -27,7 +27,9 @@ protected:
         RunWithQuickAnswers(0.5);
     }
 
-    double SavedOfflineTime() const { return *(*ParseJson(ReadData("QuillatSettings.json")))["offlineTime"].AsNumber(); }
+    double SavedOfflineTime() const {
+        return *(*ParseJson(ReadData("QuillatSettings.json")))["offlineTime"].AsNumber();
+    }
 };
 
 TEST_F(StudioBackend, IsAskedWithTheTokenWhichGoesNowhereElse) {
@@ -38,10 +40,10 @@ TEST_F(StudioBackend, IsAskedWithTheTokenWhichGoesNowhereElse) {
     ASSERT_EQ(server.Requests().size(), 1u);
     const httplib::Request request = server.Requests()[0];
     EXPECT_EQ(request.method, "GET");
-    EXPECT_THAT(request.target,
-                testing::MatchesRegex(fmt::format("/mobile/configs/wandisle/{}\\?request_id=[1-8][0-9]{{8}}"
-                                                  "&device_idfa=00000000-0000-0000-0000-000000000000&device_id=0123456789abcdef",
-                                                  Lifecycle::Version())));
+    EXPECT_THAT(request.target, testing::MatchesRegex(fmt::format(
+                                    "/mobile/configs/wandisle/{}\\?request_id=[1-8][0-9]{{8}}"
+                                    "&device_idfa=00000000-0000-0000-0000-000000000000&device_id=0123456789abcdef",
+                                    Lifecycle::Version())));
     EXPECT_EQ(request.get_header_value("Authorization"), "Bearer head.claims.s1gnature");
 
     Quit();
@@ -124,8 +126,10 @@ TEST_F(StudioBackend, OddIdentifiersChangeNeitherTheRequestNorTheFolder) {
 
 TEST_F(StudioBackend, ServerTimeIsMinusOneUnlessProperlyAnswered) {
     RestartOnline();
-    const std::tuple<int, const char*, int> cases[] = {
-        {200, R"({"ts_int": 1700000000})", 1700000000}, {500, R"({"ts_int": 5})", -1}, {200, "{}", -1}, {200, "noon", -1}};
+    const std::tuple<int, const char*, int> cases[] = {{200, R"({"ts_int": 1700000000})", 1700000000},
+                                                       {500, R"({"ts_int": 5})", -1},
+                                                       {200, "{}", -1},
+                                                       {200, "noon", -1}};
     for (const auto& [status, body, expected] : cases) {
         server.Answer(status, body);
         EXPECT_EQ(Quillat::GetServerTime(), expected) << body;

@@ -37,16 +37,18 @@ TEST_F(StudioEvents, RecordAndSettingsFileHaveTheirKeysInOrder) {
     Quillat::StageStart(4, 2, "");
     Quillat::SoftIncome(5, 12, "a \"shop\"");
 
-    EXPECT_EQ(WriteJson(Records("soft_income").at(0)),
-              R"({"level":4,"stage":2,"context":"{\"amount\":5,\"total\":12,\"place\":\"a \\\"shop\\\"\"}","app_ver":")" +
-                  std::string(Lifecycle::Version()) +
-                  R"(","device":"Virtual device","device_id":"old","device_idfa":"00000000-0000-0000-0000-000000000000",)"
-                  R"("device_os":"Virtual system","source":"s","campaign":"c","creative":"cr","tracker":"t",)"
-                  R"("external_device_id":"e","source_app_id":"a","placement":"","ad_network":"",)"
-                  R"("network_placement_id":"","revenue":0,"batch_mode":true})");
-    EXPECT_EQ(ReadData("QuillatSettings.json"),
-              R"({"deviceId":"old","source":"s","campaign":"c","creative":"cr","tracker":"t","externalDeviceId":"e",)"
-              R"("sourceAppId":"a","offlineTime":1.5,"level":4,"stage":2,"trackingPopupShown":false,"registeredSKAD":false})");
+    EXPECT_EQ(
+        WriteJson(Records("soft_income").at(0)),
+        R"({"level":4,"stage":2,"context":"{\"amount\":5,\"total\":12,\"place\":\"a \\\"shop\\\"\"}","app_ver":")" +
+            std::string(Lifecycle::Version()) +
+            R"(","device":"Virtual device","device_id":"old","device_idfa":"00000000-0000-0000-0000-000000000000",)"
+            R"("device_os":"Virtual system","source":"s","campaign":"c","creative":"cr","tracker":"t",)"
+            R"("external_device_id":"e","source_app_id":"a","placement":"","ad_network":"",)"
+            R"("network_placement_id":"","revenue":0,"batch_mode":true})");
+    EXPECT_EQ(
+        ReadData("QuillatSettings.json"),
+        R"({"deviceId":"old","source":"s","campaign":"c","creative":"cr","tracker":"t","externalDeviceId":"e",)"
+        R"("sourceAppId":"a","offlineTime":1.5,"level":4,"stage":2,"trackingPopupShown":false,"registeredSKAD":false})");
 }
 
 TEST_F(StudioEvents, StartAfreshFromADamagedSettingsFile) {
@@ -85,8 +87,10 @@ TEST_F(StudioEvents, PingEveryTwentySecondsAndWhenALevelStartsOrEnds) {
     runSeconds(1);
 
     std::vector<std::string> pings;
-    for (const DataValue& ping : Calls("SendEvent", "ping")) pings.push_back(ping["record"]["level"].Text() + ping["value"].Text());
-    EXPECT_THAT(pings, ElementsAre("0[4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4]", "0[4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4]", "0[4,4,4]", "3[4,4]"));
+    for (const DataValue& ping : Calls("SendEvent", "ping"))
+        pings.push_back(ping["record"]["level"].Text() + ping["value"].Text());
+    EXPECT_THAT(pings, ElementsAre("0[4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4]",
+                                   "0[4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4]", "0[4,4,4]", "3[4,4]"));
 }
 
 TEST_F(StudioEvents, CountAReturnAfterTwoMinutesAsANewStart) {
@@ -112,7 +116,8 @@ TEST_F(StudioEvents, ReportExceptionsAtMostEveryFiveSeconds) {
 
     const auto reports = Contexts("wandisle_exception");
     ASSERT_EQ(reports.size(), 2u);
-    EXPECT_THAT(reports[0], testing::StartsWith(R"({"scene":")" + Scene::Name() + R"(","exception":"first","stackTrace":")"));
+    EXPECT_THAT(reports[0],
+                testing::StartsWith(R"({"scene":")" + Scene::Name() + R"(","exception":"first","stackTrace":")"));
     EXPECT_THAT(reports[1], HasSubstr("third"));
 }
 

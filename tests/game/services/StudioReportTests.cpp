@@ -39,7 +39,13 @@ protected:
 };
 
 TEST_F(StudioAttribution, PollsLessAndLessOftenThenReportsOnceAndRemembers) {
-    const Attribution found{.adid = "id", .network = "net", .adgroup = "group", .campaign = "camp", .creative = "art", .trackerToken = "tok", .costAmount = 0.5};
+    const Attribution found{.adid = "id",
+                            .network = "net",
+                            .adgroup = "group",
+                            .campaign = "camp",
+                            .creative = "art",
+                            .trackerToken = "tok",
+                            .costAmount = 0.5};
     EXPECT_THAT(StartPolling(found, "").polls, IsEmpty());
 
     ScriptedSdk& sdk = StartPolling(std::nullopt);
@@ -52,8 +58,10 @@ TEST_F(StudioAttribution, PollsLessAndLessOftenThenReportsOnceAndRemembers) {
                             R"("clickLabel":"","trackerName":"","trackerToken":"tok","costType":"","costAmount":0.5,)"
                             R"("costCurrency":"","fbInstallReferrer":"","tryCount":7})"));
     EXPECT_EQ(Records("conversion_data").at(0)["source"].Text(), "");
-    EXPECT_THAT(ReadData("QuillatSettings.json"),
-                HasSubstr(R"("source":"net","campaign":"camp","creative":"art","tracker":"tok","externalDeviceId":"id","sourceAppId":"group")"));
+    EXPECT_THAT(
+        ReadData("QuillatSettings.json"),
+        HasSubstr(
+            R"("source":"net","campaign":"camp","creative":"art","tracker":"tok","externalDeviceId":"id","sourceAppId":"group")"));
 
     StartPolling(found);
     EXPECT_EQ(Contexts("conversion_data").size(), 1u);
@@ -63,7 +71,8 @@ TEST_F(StudioAttribution, TakesAReferrerOverTheNetworkUnlessItIsGarbage) {
     StartPolling(Attribution{.network = "net", .fbInstallReferrer = "{oops"});
     EXPECT_THAT(Contexts("conversion_data"), IsEmpty());
 
-    StartPolling(Attribution{.network = "net", .fbInstallReferrer = R"({"fb_install_referrer_publisher_platform": "unknown",
+    StartPolling(
+        Attribution{.network = "net", .fbInstallReferrer = R"({"fb_install_referrer_publisher_platform": "unknown",
         "fb_install_referrer_campaign_group_name": "c", "fb_install_referrer_adgroup_name": "g"})"});
     EXPECT_THAT(ReadData("QuillatSettings.json"), HasSubstr(R"("source":"fb_unknown","campaign":"c","creative":"g")"));
 
@@ -76,21 +85,30 @@ using StudioAdReports = ServicesTest;
 TEST_F(StudioAdReports, ContextsKeepTheirOddBlanksAndSurviveQuotes) {
     StartStudio();
     const AdError error{AdErrorCode::NoFill, "said \"no\"\n"};
-    const AdWaterfall waterfall{"Fall", 40, {{"A\\", AdLoadState::Failed, 30, error}, {"\"B\"", AdLoadState::Loaded, 10}}};
-    Providers().adMediation->OnLoaded.Raise({.adUnitIdentifier = "unit", .networkName = "\"B\"", .networkPlacement = "np",
-                                             .creativeIdentifier = "cr", .placement = "p", .revenue = 0.00002, .waterfall = waterfall});
+    const AdWaterfall waterfall{
+        "Fall", 40, {{"A\\", AdLoadState::Failed, 30, error}, {"\"B\"", AdLoadState::Loaded, 10}}};
+    Providers().adMediation->OnLoaded.Raise({.adUnitIdentifier = "unit",
+                                             .networkName = "\"B\"",
+                                             .networkPlacement = "np",
+                                             .creativeIdentifier = "cr",
+                                             .placement = "p",
+                                             .revenue = 0.00002,
+                                             .waterfall = waterfall});
     Providers().adMediation->OnLoadFailed.Raise({AdFormat::Banner, error, waterfall});
 
     EXPECT_THAT(Contexts("int_loaded"),
                 ElementsAre(R"({"waterfall_info_name": " Fall", "waterfall_info_latency": "40", "network": "\"B\"", )"
                             R"("ad_unit_identifier": " unit" , "network_placement":"np", "creative_identifier":"cr", )"
                             R"("placement": "p", "revenue_cpm": "2"})"));
-    EXPECT_THAT(Contexts("banner_not_loaded"),
-                ElementsAre(R"({"error_info": "NoFill: said \"no\"\n", "waterfall_info_name": " Fall", "waterfall_info_latency": "40" })"));
-    EXPECT_THAT(Contexts("waterfall_info_int_loaded"),
-                ElementsAre(R"([{"network_name":"A\\","ad_load_state":"Failed", "latency":"30", "error_code":"NoFill", )"
-                            R"("error_message":"said \"no\"\n"},{"network_name":"\"B\"","ad_load_state":"Loaded", )"
-                            R"("latency":"10", "error_code":"", "error_message":""}])"));
+    EXPECT_THAT(
+        Contexts("banner_not_loaded"),
+        ElementsAre(
+            R"({"error_info": "NoFill: said \"no\"\n", "waterfall_info_name": " Fall", "waterfall_info_latency": "40" })"));
+    EXPECT_THAT(
+        Contexts("waterfall_info_int_loaded"),
+        ElementsAre(R"([{"network_name":"A\\","ad_load_state":"Failed", "latency":"30", "error_code":"NoFill", )"
+                    R"("error_message":"said \"no\"\n"},{"network_name":"\"B\"","ad_load_state":"Loaded", )"
+                    R"("latency":"10", "error_code":"", "error_message":""}])"));
 }
 
 TEST_F(StudioAdReports, EachFormatHasItsOwnEvents) {
@@ -109,7 +127,8 @@ TEST_F(StudioAdReports, EachFormatHasItsOwnEvents) {
     std::string table;
     for (const DataValue& line : Calls("SendEvent")) {
         table += line["name"].Text();
-        for (const char* key : {"placement", "ad_network", "revenue", "batch_mode"}) table += "|" + line["record"][key].Text();
+        for (const char* key : {"placement", "ad_network", "revenue", "batch_mode"})
+            table += "|" + line["record"][key].Text();
         table += "\n";
     }
     EXPECT_EQ(table, R"(int_not_loaded|||0|true
@@ -145,7 +164,8 @@ protected:
 };
 
 TEST_F(StudioLocalization, FollowsTheDeviceAndFallsBackToEnglish) {
-    const std::pair<const char*, const char*> cases[] = {{"ja", "Konnichiwa"}, {"hi", "Namaste"}, {"fr", "Hello"}, {"", "Hello"}, {"pl", "Hello"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"ja", "Konnichiwa"}, {"hi", "Namaste"}, {"fr", "Hello"}, {"", "Hello"}, {"pl", "Hello"}};
     for (const auto& [language, expected] : cases) {
         StartIn(language);
         EXPECT_EQ(QuillatManager::GetLocalizedText("hi"), expected) << language;

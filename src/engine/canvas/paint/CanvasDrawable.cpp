@@ -16,7 +16,8 @@ constexpr float StepsPerUnit = 20;
 } // namespace
 
 DrawPass CanvasDrawable::Pass() const {
-    return canvas->IsOverScenery() || canvas->Space() == CanvasSpace::Screen ? DrawPass::Overlay : DrawPass::Transparent;
+    return canvas->IsOverScenery() || canvas->Space() == CanvasSpace::Screen ? DrawPass::Overlay
+                                                                             : DrawPass::Transparent;
 }
 
 int CanvasDrawable::DrawOrder() const {

@@ -44,7 +44,7 @@ void Painter::Add(Batch::Kind kind, const gl::Texture* texture, Polygon polygon,
 
     const auto emit = [&](const Polygon& piece) {
         corners.clear();
-        for (const Vec2 point : piece.Corners()) {
+        for (const Vec2& point : piece.Corners()) {
             corners.push_back(shade(point));
             corners.back().position = toClip * Vec4(point, 0, 1);
         }
@@ -108,9 +108,8 @@ void Painter::AddBox(const Box& box) {
 
 void Painter::AddSprite(const Sprite& sprite, Rect rect, Color color) {
     const Rgba8 ink = Ink(color);
-    Add(Batch::Kind::Sprite, &sprite.GetTexture(), Polygon(rect), [&](Vec2 point) {
-        return Batch::Vertex{.detail = {(point - rect.position) / rect.size, 0, 0}, .color = ink};
-    });
+    Add(Batch::Kind::Sprite, &sprite.GetTexture(), Polygon(rect),
+        [&](Vec2 point) { return Batch::Vertex{.detail = {(point - rect.position) / rect.size, 0, 0}, .color = ink}; });
 }
 
 void Painter::AddGlyph(char32_t code, Vec2 origin, float fontSize, float growth, Color color) {

@@ -3,7 +3,7 @@
 namespace engine {
 
 Polygon::Polygon(std::initializer_list<Vec2> list) {
-    for (const Vec2 corner : list) corners.at(count++) = corner;
+    for (const Vec2& corner : list) corners.at(count++) = corner;
 }
 
 Polygon::Polygon(Rect rect)
@@ -19,7 +19,8 @@ void Polygon::Cut(Vec3 line) {
         const Vec2 from = whole.corners[i];
         const Vec2 to = whole.corners[(i + 1) % whole.count];
         if (side(from) >= 0) corners[count++] = from;
-        if ((side(from) >= 0) != (side(to) >= 0)) corners[count++] = Lerp(from, to, side(from) / (side(from) - side(to)));
+        if ((side(from) >= 0) != (side(to) >= 0))
+            corners[count++] = Lerp(from, to, side(from) / (side(from) - side(to)));
     }
 }
 

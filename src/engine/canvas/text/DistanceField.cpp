@@ -25,7 +25,7 @@ std::vector<std::uint8_t> MakeDistanceField(std::span<const std::uint8_t> covera
     };
     for (IVec2 pixel(-1); pixel.y < size.y; ++pixel.y) {
         for (pixel.x = -1; pixel.x < size.x; ++pixel.x) {
-            for (const IVec2 step : {IVec2(1, 0), IVec2(0, 1)}) {
+            for (const IVec2& step : {IVec2(1, 0), IVec2(0, 1)}) {
                 const float here = covered(pixel) - 0.5f;
                 const float there = covered(pixel + step) - 0.5f;
                 if ((here > 0) != (there > 0)) offer(Vec2(pixel + spread) + Vec2(step) * (here / (here - there)));

@@ -28,8 +28,12 @@ std::string ChangeCase(std::string_view text, wchar_t (*change)(wchar_t, const s
 
 } // namespace
 
-std::string ToLowerCase(std::string_view text) { return ChangeCase(text, std::tolower<wchar_t>); }
+std::string ToLowerCase(std::string_view text) {
+    return ChangeCase(text, std::tolower<wchar_t>);
+}
 
-std::string ToUpperCase(std::string_view text) { return ChangeCase(text, std::toupper<wchar_t>); }
+std::string ToUpperCase(std::string_view text) {
+    return ChangeCase(text, std::toupper<wchar_t>);
+}
 
 } // namespace engine

@@ -13,7 +13,7 @@ constexpr std::size_t LongestTag = 24;
 constexpr std::size_t DeepestColor = 8;
 
 constexpr std::pair<std::string_view, std::string_view> ColorNames[] = {
-    {"white", "#fff"},     {"black", "#000"},   {"red", "#ff5a5a"},    {"orange", "#ffa03c"},
+    {"white", "#fff"},     {"black", "#000"},    {"red", "#ff5a5a"},  {"orange", "#ffa03c"},
     {"yellow", "#ffd84a"}, {"green", "#6fdc4b"}, {"blue", "#4fb4ff"}, {"purple", "#b581ff"},
 };
 
@@ -30,7 +30,8 @@ std::optional<Color> ParseColor(std::string_view text) {
     Vec4 channels(1);
     for (int channel = 0; !text.empty(); ++channel, text.remove_prefix(digits)) {
         unsigned value = 0;
-        if (std::from_chars(text.data(), text.data() + digits, value, 16).ptr != text.data() + digits) return std::nullopt;
+        if (std::from_chars(text.data(), text.data() + digits, value, 16).ptr != text.data() + digits)
+            return std::nullopt;
         channels[channel] = static_cast<float>(value) / (digits == 1 ? 15.0f : 255.0f);
     }
     return Color::FromVec4(channels);

@@ -66,7 +66,9 @@ TextLayout LayOutText(std::span<Letter> letters, const TextStyle& style, Vec2 ro
 
     float size = style.size;
     Block block = Measure(letters, maxWidth(size), style.lineHeight);
-    const auto fits = [&] { return !block.splitsWord && block.size.x * size <= limit.x && block.size.y * size <= limit.y; };
+    const auto fits = [&] {
+        return !block.splitsWord && block.size.x * size <= limit.x && block.size.y * size <= limit.y;
+    };
     while (style.shrink && !fits() && size > style.size * SmallestShare) {
         size *= ShrinkStep;
         if (style.wrap) block = Measure(letters, maxWidth(size), style.lineHeight);

@@ -106,7 +106,8 @@ void ScrollView::OnLateFrame() {
     if (frameTime <= 0) return;
     Vec2 position = Position();
     if (IsDragging()) {
-        velocity = Lerp((position - std::exchange(lastPosition, position)) / frameTime, velocity, Decay(VelocitySmoothing));
+        velocity =
+            Lerp((position - std::exchange(lastPosition, position)) / frameTime, velocity, Decay(VelocitySmoothing));
         return;
     }
 

@@ -14,9 +14,11 @@ void FloatingAnimator::Describe(Fields& fields) {
 void FloatingAnimator::DoFloating() {
     FloatingSequence.Kill();
     FloatingSequence = tween::Sequence(*this)
-        .Append(tween::LocalMoveY(GetNode(), pointB, duration).From(pointA))
-        .Append(tween::LocalMoveY(GetNode(), pointA, duration))
-        .SetEase(ease).SetLoops(Tween::Forever).SetUnscaled();
+                           .Append(tween::LocalMoveY(GetNode(), pointB, duration).From(pointA))
+                           .Append(tween::LocalMoveY(GetNode(), pointA, duration))
+                           .SetEase(ease)
+                           .SetLoops(Tween::Forever)
+                           .SetUnscaled();
 }
 
 void FloatingAnimator::OnEnabled() {

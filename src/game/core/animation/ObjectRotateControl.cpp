@@ -12,7 +12,8 @@ void ObjectRotateControl::Describe(Fields& fields) {
 
 void ObjectRotateControl::SimpleRotateObject() {
     _rotateSequence.Kill();
-    _rotateSequence = tween::Sequence(*this).Append(tween::LocalRotateBy(GetNode(), _rotateValue, _rotateSpeed).SetEase(_rotateEaseType));
+    _rotateSequence = tween::Sequence(*this).Append(
+        tween::LocalRotateBy(GetNode(), _rotateValue, _rotateSpeed).SetEase(_rotateEaseType));
     if (_isLoop) _rotateSequence.SetLoops(Tween::Forever);
 }
 

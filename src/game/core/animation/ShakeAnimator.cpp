@@ -15,10 +15,11 @@ void ShakeAnimator::DoFloating() {
     const tween::Shake shake{.strength = static_cast<float>(strength), .vibrato = vibrato};
     ShakeSequence.Kill();
     ShakeSequence = tween::Sequence(*this)
-        .AppendInterval(Pause)
-        .Append(tween::ShakePosition(GetNode(), duration, shake))
-        .Join(tween::ShakeRotation(GetNode(), duration, shake))
-        .SetEase(ease).SetLoops(Tween::Forever);
+                        .AppendInterval(Pause)
+                        .Append(tween::ShakePosition(GetNode(), duration, shake))
+                        .Join(tween::ShakeRotation(GetNode(), duration, shake))
+                        .SetEase(ease)
+                        .SetLoops(Tween::Forever);
 }
 
 void ShakeAnimator::OnEnabled() {

@@ -37,6 +37,8 @@ void TransformBaseState::ClearEvents() {
     OnEventsCleared();
 }
 
-void TransformBaseState::CalculateDistanceToTarget(Vec3 point) { _distanceToTargetSquared = DistanceSquared(TransformTarget->Position(), point); }
+void TransformBaseState::CalculateDistanceToTarget(Vec3 point) {
+    _distanceToTargetSquared = DistanceSquared(TransformTarget->Position(), point);
+}
 
 } // namespace game

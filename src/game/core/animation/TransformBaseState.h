@@ -24,7 +24,9 @@ public:
 
     /// Notes how far the target is from the point, by which `CompareTo` orders states, nearest first.
     void CalculateDistanceToTarget(Vec3 point);
-    std::partial_ordering CompareTo(const TransformBaseState& other) const { return _distanceToTargetSquared <=> other._distanceToTargetSquared; }
+    std::partial_ordering CompareTo(const TransformBaseState& other) const {
+        return _distanceToTargetSquared <=> other._distanceToTargetSquared;
+    }
     float DistanceToTargetSquared() const { return _distanceToTargetSquared; }
 
     /// A fresh state with the same settings.

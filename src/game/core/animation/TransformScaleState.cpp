@@ -27,7 +27,9 @@ TransformScaleState TransformScaleState::CreateCopy(Node& newTarget) const {
     return copy;
 }
 
-std::unique_ptr<TransformBaseState> TransformScaleState::CreateBaseCopy(Node& newTarget) const { return std::make_unique<TransformScaleState>(CreateCopy(newTarget)); }
+std::unique_ptr<TransformBaseState> TransformScaleState::CreateBaseCopy(Node& newTarget) const {
+    return std::make_unique<TransformScaleState>(CreateCopy(newTarget));
+}
 
 void TransformScaleState::RecordOriginalParentData() {
     const Node& target = *TransformTarget;
@@ -57,8 +59,12 @@ void TransformScaleState::OnStateEntered() {
 
 void TransformScaleState::UpdateTransformation(float, float passedT) {
     Node& target = *TransformTarget;
-    if (UpdatePosition) target.SetLocalPosition(LerpUnclamped(StartLocalPosition, TargetLocalPosition, PositionCurve.Evaluate(passedT)));
-    if (UpdateRotation) target.SetLocalRotation(NlerpUnclamped(_startRotationQuaternion, _targetRotationQuaternion, RotationCurve.Evaluate(passedT)));
+    if (UpdatePosition)
+        target.SetLocalPosition(
+            LerpUnclamped(StartLocalPosition, TargetLocalPosition, PositionCurve.Evaluate(passedT)));
+    if (UpdateRotation)
+        target.SetLocalRotation(
+            NlerpUnclamped(_startRotationQuaternion, _targetRotationQuaternion, RotationCurve.Evaluate(passedT)));
     if (UpdateScale) target.SetLocalScale(LerpUnclamped(StartScale, TargetScale, ScaleCurve.Evaluate(passedT)));
 }
 

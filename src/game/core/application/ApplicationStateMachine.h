@@ -1,7 +1,8 @@
 #pragma once
 
-#include "game/Prelude.h"
 #include <tuple>
+
+#include "game/Prelude.h"
 #include "game/core/application/GameState.h"
 #include "game/core/application/StartupState.h"
 
@@ -14,13 +15,19 @@ namespace game {
 /// `Enter` returns at once while the entry runs on. An entry that fails is logged and ends there.
 class ApplicationStateMachine final : public TaskOwner {
 public:
-    ApplicationStateMachine(ISceneLoadService& sceneLoadService, ILoadingScreenService& loadingScreenService, IStartupFactory& startupFactory, IGameFactory& gameFactory, ISaveLoadService& saveLoadService);
+    ApplicationStateMachine(ISceneLoadService& sceneLoadService, ILoadingScreenService& loadingScreenService,
+                            IStartupFactory& startupFactory, IGameFactory& gameFactory,
+                            ISaveLoadService& saveLoadService);
 
     template <std::derived_from<IState> TState>
-    void Enter() { StartTask(ChangeState<TState>().Enter()); }
+    void Enter() {
+        StartTask(ChangeState<TState>().Enter());
+    }
 
     template <std::derived_from<IGameState> TState>
-    void Enter(LevelType levelType, LoadingScreenType loadingScreenType) { StartTask(ChangeState<TState>().Enter(levelType, loadingScreenType)); }
+    void Enter(LevelType levelType, LoadingScreenType loadingScreenType) {
+        StartTask(ChangeState<TState>().Enter(levelType, loadingScreenType));
+    }
 
 private:
     template <class TState>
@@ -32,7 +39,9 @@ private:
     }
 
     template <class TState>
-    TState& GetState() const { return *std::get<std::unique_ptr<TState>>(_states); }
+    TState& GetState() const {
+        return *std::get<std::unique_ptr<TState>>(_states);
+    }
 
     std::tuple<std::unique_ptr<StartupState>, std::unique_ptr<GameState>> _states;
     IStateBase* _activeState = nullptr;

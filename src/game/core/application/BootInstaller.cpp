@@ -4,7 +4,9 @@
 
 namespace game {
 
-void BootInstaller::InstallBindings(Container& container) { container.BindEager<BootLoader>(); }
+void BootInstaller::InstallBindings(Container& container) {
+    container.BindEager<BootLoader>();
+}
 
 REGISTER_COMPONENT(BootInstaller);
 

@@ -8,7 +8,8 @@ namespace game {
 /// Sets the application going when the boot scene's container starts.
 class BootLoader {
 public:
-    explicit BootLoader(ApplicationStateMachine& applicationStateMachine) : _applicationStateMachine(&applicationStateMachine) {}
+    explicit BootLoader(ApplicationStateMachine& applicationStateMachine)
+        : _applicationStateMachine(&applicationStateMachine) {}
 
     void Initialize() { _applicationStateMachine->Enter<StartupState>(); }
 

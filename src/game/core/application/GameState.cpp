@@ -8,8 +8,12 @@
 
 namespace game {
 
-GameState::GameState(IGameFactory& gameFactory, ISceneLoadService& sceneLoadService, ILoadingScreenService& loadingScreenService, ISaveLoadService& saveLoadService)
-    : _gameFactory(&gameFactory), _sceneLoadService(&sceneLoadService), _loadingScreenService(&loadingScreenService), _saveLoadService(&saveLoadService) {}
+GameState::GameState(IGameFactory& gameFactory, ISceneLoadService& sceneLoadService,
+                     ILoadingScreenService& loadingScreenService, ISaveLoadService& saveLoadService)
+    : _gameFactory(&gameFactory),
+      _sceneLoadService(&sceneLoadService),
+      _loadingScreenService(&loadingScreenService),
+      _saveLoadService(&saveLoadService) {}
 
 Task<> GameState::Enter(LevelType levelType, LoadingScreenType loadingScreenType) {
     const std::optional<std::string_view> scene = AssetKeys::SceneKeys::LevelTypeToAssetKey(levelType);
@@ -22,7 +26,8 @@ Task<> GameState::Enter(LevelType levelType, LoadingScreenType loadingScreenType
     Object entry;
     _entryUnderWay = entry;
     SetLevelData(levelType);
-    co_await WhenAll(_loadingScreenService->ShowSceneLoadingScreenSmoothly(loadingScreenType), _sceneLoadService->LoadSceneAsync(std::string(*scene)));
+    co_await WhenAll(_loadingScreenService->ShowSceneLoadingScreenSmoothly(loadingScreenType),
+                     _sceneLoadService->LoadSceneAsync(std::string(*scene)));
     co_await _gameFactory->Initialize(levelType);
 
     // The player can act from the first frame of the fade-out, and may leave again before it ends.

@@ -13,7 +13,8 @@ class ISceneLoadService;
 /// The state in which a level is played. Each entry loads and builds its level behind the loading screen.
 class GameState final : public IGameState, public Object {
 public:
-    GameState(IGameFactory& gameFactory, ISceneLoadService& sceneLoadService, ILoadingScreenService& loadingScreenService, ISaveLoadService& saveLoadService);
+    GameState(IGameFactory& gameFactory, ISceneLoadService& sceneLoadService,
+              ILoadingScreenService& loadingScreenService, ISaveLoadService& saveLoadService);
 
     /// Ignored while another entry is still loading or building its level.
     Task<> Enter(LevelType levelType, LoadingScreenType loadingScreenType) override;

@@ -14,7 +14,9 @@ public:
 
     /// Calls the object's `Construct`.
     template <class T>
-    void Inject(T& object) { CurrentContainer().Inject(object); }
+    void Inject(T& object) {
+        CurrentContainer().Inject(object);
+    }
 
     /// Injects every component on and below the node. A copy of a template needs no such call: it is injected as it
     /// is made.
@@ -22,9 +24,13 @@ public:
 
     // These make something that is injected as it is made.
     template <class... Placement>
-    Node& InstantiateTemplate(const Template& source, Placement... placement) { return source.Instantiate(placement...); }
+    Node& InstantiateTemplate(const Template& source, Placement... placement) {
+        return source.Instantiate(placement...);
+    }
     template <class T, class... Placement>
-    T& InstantiateTemplateForComponent(const Template& source, Placement... placement) { return source.Instantiate<T>(placement...); }
+    T& InstantiateTemplateForComponent(const Template& source, Placement... placement) {
+        return source.Instantiate<T>(placement...);
+    }
     Node& CreateEmptyNode(std::string name) { return Node::Create(std::move(name)); }
 
     /// Adds a component and binds it in the current container, where others ask for it as `Ref<T>&`.

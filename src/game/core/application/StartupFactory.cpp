@@ -10,8 +10,12 @@
 
 namespace game {
 
-StartupFactory::StartupFactory(ILoadingScreenService& loadingScreenService, ApplicationTimeStampService& applicationTimeStampService, PlayTimeService& playTimeService)
-    : _loadingScreenService(&loadingScreenService), _applicationTimeStampService(&applicationTimeStampService), _playTimeService(&playTimeService) {}
+StartupFactory::StartupFactory(ILoadingScreenService& loadingScreenService,
+                               ApplicationTimeStampService& applicationTimeStampService,
+                               PlayTimeService& playTimeService)
+    : _loadingScreenService(&loadingScreenService),
+      _applicationTimeStampService(&applicationTimeStampService),
+      _playTimeService(&playTimeService) {}
 
 Task<> StartupFactory::Initialize() {
     Global<Lifecycle>().targetFrameRate = TargetFrameRate;
@@ -30,7 +34,8 @@ void StartupFactory::RegisterLoadingScreen() {
 }
 
 Task<> StartupFactory::RegisterGameResourceModelsPool() {
-    const Template catalogue = co_await LoadTemplateAsync(std::string(AssetKeys::TemplateKeys::GameResourceModelsPoolKey));
+    const Template catalogue =
+        co_await LoadTemplateAsync(std::string(AssetKeys::TemplateKeys::GameResourceModelsPoolKey));
     _gameResourceModelsPool = catalogue.Instantiate<game::GameResourceModelsPool>();
     _gameResourceModelsPool->GetNode().SurviveSceneLoads();
 }

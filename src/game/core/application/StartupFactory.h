@@ -12,7 +12,8 @@ class PlayTimeService;
 /// Puts up the loading screen, starts the clocks and loads the catalogue of resources.
 class StartupFactory final : public IStartupFactory, public Object {
 public:
-    StartupFactory(ILoadingScreenService& loadingScreenService, ApplicationTimeStampService& applicationTimeStampService, PlayTimeService& playTimeService);
+    StartupFactory(ILoadingScreenService& loadingScreenService,
+                   ApplicationTimeStampService& applicationTimeStampService, PlayTimeService& playTimeService);
 
     Task<> Initialize() override;
     game::GameResourceModelsPool& GameResourceModelsPool() const override { return *_gameResourceModelsPool; }

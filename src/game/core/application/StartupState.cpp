@@ -8,8 +8,12 @@
 
 namespace game {
 
-StartupState::StartupState(ApplicationStateMachine& applicationStateMachine, ISceneLoadService& sceneLoadService, IStartupFactory& startupFactory, ISaveLoadService& saveLoadService)
-    : _applicationStateMachine(&applicationStateMachine), _sceneLoadService(&sceneLoadService), _startupFactory(&startupFactory), _saveLoadService(&saveLoadService) {}
+StartupState::StartupState(ApplicationStateMachine& applicationStateMachine, ISceneLoadService& sceneLoadService,
+                           IStartupFactory& startupFactory, ISaveLoadService& saveLoadService)
+    : _applicationStateMachine(&applicationStateMachine),
+      _sceneLoadService(&sceneLoadService),
+      _startupFactory(&startupFactory),
+      _saveLoadService(&saveLoadService) {}
 
 Task<> StartupState::Enter() {
     co_await _sceneLoadService->LoadSceneAsync(std::string(AssetKeys::SceneKeys::StartupSceneKey));

@@ -13,7 +13,8 @@ class IStartupFactory;
 /// The application's first state: does the one-time start-up work, then moves on to the level entered last.
 class StartupState final : public IState, public Object {
 public:
-    StartupState(ApplicationStateMachine& applicationStateMachine, ISceneLoadService& sceneLoadService, IStartupFactory& startupFactory, ISaveLoadService& saveLoadService);
+    StartupState(ApplicationStateMachine& applicationStateMachine, ISceneLoadService& sceneLoadService,
+                 IStartupFactory& startupFactory, ISaveLoadService& saveLoadService);
 
     Task<> Enter() override;
     void Exit() override {}

@@ -6,7 +6,9 @@
 namespace game {
 
 namespace {
-Vec2 InScreenFractions(Vec2 pixels) { return pixels / Vec2(Screen::Size()); }
+Vec2 InScreenFractions(Vec2 pixels) {
+    return pixels / Vec2(Screen::Size());
+}
 } // namespace
 
 void InputSystem::Describe(Fields& fields) {
@@ -26,9 +28,13 @@ Vec2 InputSystem::GetNormalizedDragInput() {
     return pointer->pressed ? Vec2() : InScreenFractions(pointer->position - previous);
 }
 
-Vec2 InputSystem::GetPositionOnScreen() const { return InScreenFractions(Input::PointerPosition()); }
+Vec2 InputSystem::GetPositionOnScreen() const {
+    return InScreenFractions(Input::PointerPosition());
+}
 
-void InputSystem::OnFirstFrame() { Input::SetMultiTouch(isMultitouchEnabled); }
+void InputSystem::OnFirstFrame() {
+    Input::SetMultiTouch(isMultitouchEnabled);
+}
 
 void InputSystem::OnPointerDown(const PointerEvent&) {
     if (IsCameraIncluded()) OnTouch.Raise();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/Prelude.h"
 #include "engine/canvas/PointerHandlers.h"
 #include "engine/render/Camera.h"
+#include "game/Prelude.h"
 #include "game/core/foundation/SceneSingleton.h"
 
 namespace game {

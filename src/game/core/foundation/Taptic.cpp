@@ -4,9 +4,13 @@
 
 namespace game {
 
-bool Taptic::TapticOn() { return Global<Haptics>().enabled; }
+bool Taptic::TapticOn() {
+    return Global<Haptics>().enabled;
+}
 
-void Taptic::SetTapticOn(bool value) { Global<Haptics>().enabled = value; }
+void Taptic::SetTapticOn(bool value) {
+    Global<Haptics>().enabled = value;
+}
 
 void Taptic::PlayTaptic(TapticType type) {
     Taptic& gate = Global<Taptic>();

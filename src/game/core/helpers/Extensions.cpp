@@ -15,7 +15,9 @@ Task<> WaitForEach(std::vector<TaskHandle> routines) {
 
 } // namespace
 
-RectTransform& Extensions::GetRectTransform(const Component& component) { return component.RequireComponent<RectTransform>(); }
+RectTransform& Extensions::GetRectTransform(const Component& component) {
+    return component.RequireComponent<RectTransform>();
+}
 
 RectTransform& Extensions::SetTop(RectTransform& rect, float top) {
     rect.SetOffsets(rect.OffsetMin(), {rect.OffsetMax().x, -top});
@@ -29,11 +31,16 @@ Task<> Extensions::WaitAll(Component& owner, std::vector<Task<>> routines) {
     return WaitForEach(std::move(started));
 }
 
-LocalTime Extensions::ConvertFromTimestamp(int seconds) { return LocalTime(std::chrono::seconds(seconds)); }
+LocalTime Extensions::ConvertFromTimestamp(int seconds) {
+    return LocalTime(std::chrono::seconds(seconds));
+}
 
-int Extensions::ConvertToTimestamp(LocalTime time) { return RoundToInt(std::chrono::duration<double>(time.time_since_epoch()).count()); }
+int Extensions::ConvertToTimestamp(LocalTime time) {
+    return RoundToInt(std::chrono::duration<double>(time.time_since_epoch()).count());
+}
 
-MeshRenderer& Extensions::DoBlendShape(MeshRenderer& mesh, float endValue, float duration, LoopType loopType, int loops) {
+MeshRenderer& Extensions::DoBlendShape(MeshRenderer& mesh, float endValue, float duration, LoopType loopType,
+                                       int loops) {
     const auto get = [&mesh] { return mesh.BlendShapeWeight(); };
     const auto set = [&mesh](float weight) { mesh.SetBlendShapeWeight(weight); };
     tween::To(mesh, get, set, endValue, duration).SetEase(Ease::Linear).SetLoops(loops, loopType);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Prelude.h"
 #include "engine/platform/Clock.h"
+#include "game/Prelude.h"
 
 namespace engine {
 class MeshRenderer;
@@ -14,15 +14,31 @@ namespace game {
 /// Short forms of what game code does often.
 namespace Extensions {
 
-inline void SetActive(Node& node) { node.SetActive(true); }
-inline void SetActive(const Component& component) { SetActive(component.GetNode()); }
-inline void SetInactive(Node& node) { node.SetActive(false); }
-inline void SetInactive(const Component& component) { SetInactive(component.GetNode()); }
+inline void SetActive(Node& node) {
+    node.SetActive(true);
+}
+inline void SetActive(const Component& component) {
+    SetActive(component.GetNode());
+}
+inline void SetInactive(Node& node) {
+    node.SetActive(false);
+}
+inline void SetInactive(const Component& component) {
+    SetInactive(component.GetNode());
+}
 
-inline Color WithAlpha(Color color, float alpha) { return color.WithAlpha(alpha); }
-inline Vec3 WithX(Vec3 v, float x) { return {x, v.y, v.z}; }
-inline Vec3 WithY(Vec3 v, float y) { return {v.x, y, v.z}; }
-inline Vec3 AddY(Vec3 v, float amount) { return WithY(v, v.y + amount); }
+inline Color WithAlpha(Color color, float alpha) {
+    return color.WithAlpha(alpha);
+}
+inline Vec3 WithX(Vec3 v, float x) {
+    return {x, v.y, v.z};
+}
+inline Vec3 WithY(Vec3 v, float y) {
+    return {v.x, y, v.z};
+}
+inline Vec3 AddY(Vec3 v, float amount) {
+    return WithY(v, v.y + amount);
+}
 
 /// Throws when the component's node has none.
 RectTransform& GetRectTransform(const Component& component);

@@ -20,7 +20,8 @@ int IdGenerator::GetId() {
 }
 
 bool IdGenerator::IsContainsId(int id) {
-    return std::ranges::any_of(Scene::FindAll<IdProperty>(Search::IncludeInactive), [id](const auto& property) { return property->IsSet() && property->Id() == id; });
+    return std::ranges::any_of(Scene::FindAll<IdProperty>(Search::IncludeInactive),
+                               [id](const auto& property) { return property->IsSet() && property->Id() == id; });
 }
 
 std::optional<std::string> IdGenerator::GetNameById(int id) {

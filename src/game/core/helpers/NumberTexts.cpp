@@ -4,7 +4,8 @@ namespace game {
 
 namespace {
 
-constexpr std::array LargeNumberSuffixes{" ", "K", "M", "B", "T", "Q", "S", "R", "N", "D", "U", "Du", "Tr", "Qu", "$", "%", "^", "&", "*", "~", "a"};
+constexpr std::array LargeNumberSuffixes{" ",  "K",  "M",  "B", "T", "Q", "S", "R", "N", "D", "U",
+                                         "Du", "Tr", "Qu", "$", "%", "^", "&", "*", "~", "a"};
 constexpr std::array MetricSuffixes{" ", "K", "M", "B", "T", "Q", "Qi"};
 
 /// Halves round away from zero.
@@ -14,17 +15,21 @@ std::string FormatWithPattern(double number, std::string_view pattern) {
     const double scale = std::pow(10.0, decimals.size());
     std::string text = fmt::format("{:.{}f}", std::round(number * scale) / scale, decimals.size());
 
-    for (auto optional = std::ranges::count(decimals, '#'); optional > 0 && text.ends_with('0'); --optional) text.pop_back();
+    for (auto optional = std::ranges::count(decimals, '#'); optional > 0 && text.ends_with('0'); --optional)
+        text.pop_back();
     if (text.ends_with('.')) text.pop_back();
     return text;
 }
 
 /// How many groups of three digits follow the first; 0 for a number that is not positive.
-int Thousands(double number) { return number > 0 ? FloorToInt(std::log10(number)) / 3 : 0; }
+int Thousands(double number) {
+    return number > 0 ? FloorToInt(std::log10(number)) / 3 : 0;
+}
 
 } // namespace
 
-std::string LargeNumbersFormater::FormatNumber(double number, std::string_view smallNumberFormat, std::string_view largeNumberFormat) {
+std::string LargeNumbersFormater::FormatNumber(double number, std::string_view smallNumberFormat,
+                                               std::string_view largeNumberFormat) {
     const int key = Thousands(number);
     if (key == 0) return FormatWithPattern(number, smallNumberFormat);
 
@@ -32,7 +37,8 @@ std::string LargeNumbersFormater::FormatNumber(double number, std::string_view s
     if (!hasSuffix) Log::Warning("Out of suffixes, add more!");
 
     const double scaled = number / std::pow(1000.0, key);
-    return FormatWithPattern(scaled, scaled == std::floor(scaled) ? smallNumberFormat : largeNumberFormat) + (hasSuffix ? LargeNumberSuffixes[key] : "?");
+    return FormatWithPattern(scaled, scaled == std::floor(scaled) ? smallNumberFormat : largeNumberFormat) +
+           (hasSuffix ? LargeNumberSuffixes[key] : "?");
 }
 
 std::string TextFormatExtensions::ToMetricNumeral(double input) {
@@ -52,9 +58,12 @@ std::string TimeTextHelper::GetFormattedMinutes(int duration) {
 
 std::string TimeTextHelper::GetFormattedTimeFromSeconds(double durationInSeconds) {
     const int seconds = std::max(FloorToInt(durationInSeconds), 0);
-    if (seconds >= SecondsInWeek) return fmt::format("{}w {}d", seconds / SecondsInWeek, seconds % SecondsInWeek / SecondsInDay);
-    if (seconds >= SecondsInDay) return fmt::format("{}d {}h", seconds / SecondsInDay, seconds % SecondsInDay / SecondsInHour);
-    if (seconds >= SecondsInHour) return fmt::format("{}h {}m", seconds / SecondsInHour, seconds % SecondsInHour / SecondsInMinute);
+    if (seconds >= SecondsInWeek)
+        return fmt::format("{}w {}d", seconds / SecondsInWeek, seconds % SecondsInWeek / SecondsInDay);
+    if (seconds >= SecondsInDay)
+        return fmt::format("{}d {}h", seconds / SecondsInDay, seconds % SecondsInDay / SecondsInHour);
+    if (seconds >= SecondsInHour)
+        return fmt::format("{}h {}m", seconds / SecondsInHour, seconds % SecondsInHour / SecondsInMinute);
     return fmt::format("{}m {:02}s", seconds / SecondsInMinute, seconds % SecondsInMinute);
 }
 

@@ -2,7 +2,9 @@
 
 namespace game {
 
-void Spliter::Describe(Fields& fields) { fields.Check(GetNode().Children().empty(), "a Spliter holds no children"); }
+void Spliter::Describe(Fields& fields) {
+    fields.Check(GetNode().Children().empty(), "a Spliter holds no children");
+}
 
 REGISTER_COMPONENT(Spliter);
 

@@ -7,6 +7,8 @@ namespace {
 constexpr float SettleTime = 1;
 } // namespace
 
-Task<> GameController::Initialize() { co_await Delay(SettleTime); }
+Task<> GameController::Initialize() {
+    co_await Delay(SettleTime);
+}
 
 } // namespace game

@@ -6,7 +6,9 @@
 
 namespace game {
 
-GameFactory::GameFactory(ISaveLoadService& saveLoadService, IInjectService& injectService, IAnalyticsService& analyticsService) : _saveLoadService(&saveLoadService), _injectService(&injectService), _analyticsService(&analyticsService) {
+GameFactory::GameFactory(ISaveLoadService& saveLoadService, IInjectService& injectService,
+                         IAnalyticsService& analyticsService)
+    : _saveLoadService(&saveLoadService), _injectService(&injectService), _analyticsService(&analyticsService) {
     Scene::OnUnloading().Subscribe(*this, &GameFactory::ForgetLevel);
 }
 

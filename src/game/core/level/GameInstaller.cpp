@@ -6,9 +6,13 @@
 
 namespace game {
 
-void GameInstaller::InstallBindings(Container& container) { container.BindEager<GamePoolService, IGamePoolService>(); }
+void GameInstaller::InstallBindings(Container& container) {
+    container.BindEager<GamePoolService, IGamePoolService>();
+}
 
-void GameInstaller::Construct(Container& container, IInjectService& injectService) { injectService.Set(container); }
+void GameInstaller::Construct(Container& container, IInjectService& injectService) {
+    injectService.Set(container);
+}
 
 REGISTER_COMPONENT(GameInstaller);
 

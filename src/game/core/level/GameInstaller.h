@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Prelude.h"
 #include "engine/scene/Installer.h"
+#include "game/Prelude.h"
 
 namespace game {
 

@@ -47,16 +47,22 @@ Task<> LoadingScreenAnimator::HideSmoothly() {
     co_await FadeTo(0);
 }
 
-bool LoadingScreenAnimator::IsHidden() const { return _canvasGroup->Alpha() == 0 && !_fade.IsActive(); }
+bool LoadingScreenAnimator::IsHidden() const {
+    return _canvasGroup->Alpha() == 0 && !_fade.IsActive();
+}
 
 void LoadingScreenAnimator::OnWake() {
     _canvasGroup = RequireComponent<CanvasGroup>();
     loadingText->SetText(LoadingTextValue);
 }
 
-void LoadingScreenAnimator::EnableCanvasGroup() { _canvasGroup->SetTakesInput(true); }
+void LoadingScreenAnimator::EnableCanvasGroup() {
+    _canvasGroup->SetTakesInput(true);
+}
 
-void LoadingScreenAnimator::DisableCanvasGroup() { _canvasGroup->SetTakesInput(false); }
+void LoadingScreenAnimator::DisableCanvasGroup() {
+    _canvasGroup->SetTakesInput(false);
+}
 
 Tween LoadingScreenAnimator::FadeTo(float alpha) {
     _fade.Kill();
@@ -80,12 +86,16 @@ void LoadingScreenAnimator::PlayLoadingTextAnimation() {
         if (!loadingText->IsLetterDrawn(letter)) continue;
 
         const auto rest = [this, letter] { loadingText->SetLetterOffset(letter, {}); };
-        const auto lift = [this, letter](float t) { loadingText->SetLetterOffset(letter, {0, loadingTextAnimationCurve.Evaluate(t) * BounceHeight}); };
-        _textAnimation.push_back(tween::Sequence(*this)
-            .AppendCallback(rest)
-            .AppendInterval(BouncePause + static_cast<float>(letter) / static_cast<float>(count))
-            .Append(tween::Value(*this, 0.0f, 1.0f, BounceTime, lift).SetEase(Ease::Linear))
-            .SetLoops(Tween::Forever).SetUnscaled());
+        const auto lift = [this, letter](float t) {
+            loadingText->SetLetterOffset(letter, {0, loadingTextAnimationCurve.Evaluate(t) * BounceHeight});
+        };
+        _textAnimation.push_back(
+            tween::Sequence(*this)
+                .AppendCallback(rest)
+                .AppendInterval(BouncePause + static_cast<float>(letter) / static_cast<float>(count))
+                .Append(tween::Value(*this, 0.0f, 1.0f, BounceTime, lift).SetEase(Ease::Linear))
+                .SetLoops(Tween::Forever)
+                .SetUnscaled());
     }
 }
 

@@ -36,11 +36,17 @@ Task<> LoadingScreenBehaviour::HideSceneLoadingScreenSmoothly() {
     co_await loadingScreenAnimator->HideSmoothly();
 }
 
-void LoadingScreenBehaviour::OnWake() { _canvasGroup = RequireComponent<CanvasGroup>(); }
+void LoadingScreenBehaviour::OnWake() {
+    _canvasGroup = RequireComponent<CanvasGroup>();
+}
 
-void LoadingScreenBehaviour::EnableCanvasGroup() { _canvasGroup->SetTakesInput(true); }
+void LoadingScreenBehaviour::EnableCanvasGroup() {
+    _canvasGroup->SetTakesInput(true);
+}
 
-void LoadingScreenBehaviour::DisableCanvasGroup() { _canvasGroup->SetTakesInput(false); }
+void LoadingScreenBehaviour::DisableCanvasGroup() {
+    _canvasGroup->SetTakesInput(false);
+}
 
 REGISTER_COMPONENT(LoadingScreenBehaviour);
 

@@ -4,7 +4,9 @@
 
 namespace game {
 
-void LoadingScreenService::SetBehaviourInstance(LoadingScreenBehaviour& behaviour) { _loadingScreenBehaviour = behaviour; }
+void LoadingScreenService::SetBehaviourInstance(LoadingScreenBehaviour& behaviour) {
+    _loadingScreenBehaviour = behaviour;
+}
 
 void LoadingScreenService::ShowSceneLoadingScreenInstantly(LoadingScreenType type) {
     _loadingScreenBehaviour->SetLoadingScreen(type);
@@ -16,10 +18,16 @@ Task<> LoadingScreenService::ShowSceneLoadingScreenSmoothly(LoadingScreenType ty
     co_await _loadingScreenBehaviour->ShowSceneLoadingScreenSmoothly();
 }
 
-void LoadingScreenService::HideSceneLoadingScreenInstantly() { _loadingScreenBehaviour->HideSceneLoadingScreenInstantly(); }
+void LoadingScreenService::HideSceneLoadingScreenInstantly() {
+    _loadingScreenBehaviour->HideSceneLoadingScreenInstantly();
+}
 
-Task<> LoadingScreenService::HideSceneLoadingScreenSmoothly() { co_await _loadingScreenBehaviour->HideSceneLoadingScreenSmoothly(); }
+Task<> LoadingScreenService::HideSceneLoadingScreenSmoothly() {
+    co_await _loadingScreenBehaviour->HideSceneLoadingScreenSmoothly();
+}
 
-bool LoadingScreenService::IsHidden() const { return !_loadingScreenBehaviour || _loadingScreenBehaviour->IsHidden(); }
+bool LoadingScreenService::IsHidden() const {
+    return !_loadingScreenBehaviour || _loadingScreenBehaviour->IsHidden();
+}
 
 } // namespace game

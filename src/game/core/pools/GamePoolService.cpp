@@ -14,14 +14,16 @@ AbsorbingGameResource& GamePoolService::GetAbsorbingGameResource(GameResourceTyp
 
     const GameResourceModelsPool& catalogue = _startupFactory->GameResourceModelsPool();
     const ScriptableGameResourceModel* standIn = catalogue.GetResourceOfType(GameResourceType::Armor);
-    if (!standIn) throw ContentError(catalogue.Place(), fmt::format("the catalogue has neither {} nor Armor", EnumName(type)));
+    if (!standIn)
+        throw ContentError(catalogue.Place(), fmt::format("the catalogue has neither {} nor Armor", EnumName(type)));
     return standIn->AbsorbingGameResourceTemplate().Instantiate<AbsorbingGameResource>(Vec3(), Quat());
 }
 
 void GamePoolService::CreateAbsorbingPool() {
     _absorbingGameResourcePools.clear();
     for (const auto& model : _startupFactory->GameResourceModelsPool().ScriptableGameResourceModels()) {
-        _absorbingGameResourcePools.try_emplace(model->GameResourceType(), model->AbsorbingGameResourceTemplate(), DefaultCapacity, MaxSize);
+        _absorbingGameResourcePools.try_emplace(model->GameResourceType(), model->AbsorbingGameResourceTemplate(),
+                                                DefaultCapacity, MaxSize);
     }
 }
 

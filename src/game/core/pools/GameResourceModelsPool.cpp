@@ -5,7 +5,8 @@ namespace game {
 void GameResourceModelsPool::Describe(Fields& fields) {
     fields.Required("scriptableGameResourceModels", scriptableGameResourceModels);
     for (const auto& model : scriptableGameResourceModels) {
-        fields.Check(model && GetResourceOfType(model->GameResourceType()) == model.Get(), "each entry must be a model of a kind of its own");
+        fields.Check(model && GetResourceOfType(model->GameResourceType()) == model.Get(),
+                     "each entry must be a model of a kind of its own");
     }
 }
 

@@ -10,7 +10,9 @@ class GameResourceModelsPool final : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    const std::vector<Asset<ScriptableGameResourceModel>>& ScriptableGameResourceModels() const { return scriptableGameResourceModels; }
+    const std::vector<Asset<ScriptableGameResourceModel>>& ScriptableGameResourceModels() const {
+        return scriptableGameResourceModels;
+    }
 
     /// Null for a kind that the catalogue lacks.
     const ScriptableGameResourceModel* GetResourceOfType(GameResourceType type) const;

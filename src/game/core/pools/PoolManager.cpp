@@ -34,7 +34,9 @@ void PoolManager::CreatePool(const Template& source, int poolSize) {
     }
 }
 
-void PoolManager::EnqueueObject(const ObjectInstance& instance) { poolDictionary.at(instance.GetPoolKey()).push_back(instance); }
+void PoolManager::EnqueueObject(const ObjectInstance& instance) {
+    poolDictionary.at(instance.GetPoolKey()).push_back(instance);
+}
 
 PoolObject* PoolManager::Reuse(const Template& source, Vec3 position, Quat rotation) {
     const auto pool = poolDictionary.find(source.Identity());

@@ -37,7 +37,9 @@ public:
     /// The copy that has been free longest, active and at this pose in the world. Null when the template has no pool,
     /// when every copy is out, or when the copy is no `T`.
     template <class T>
-    T* ReuseObject(const Template& source, Vec3 position, Quat rotation) { return dynamic_cast<T*>(Reuse(source, position, rotation)); }
+    T* ReuseObject(const Template& source, Vec3 position, Quat rotation) {
+        return dynamic_cast<T*>(Reuse(source, position, rotation));
+    }
 
     /// The same, placed at the origin of `parent`.
     template <class T>

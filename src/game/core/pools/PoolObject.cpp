@@ -15,7 +15,9 @@ void PoolObject::Destroy(float delay) {
     RoutineTemplate::WaitAndDoRoutine(*this, delay, [this] { Destroy(); });
 }
 
-void PoolObject::OnObjectReuse() { destroyActivated = false; }
+void PoolObject::OnObjectReuse() {
+    destroyActivated = false;
+}
 
 REGISTER_COMPONENT(PoolObject);
 

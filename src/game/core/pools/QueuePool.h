@@ -1,7 +1,8 @@
 #pragma once
 
-#include "game/Prelude.h"
 #include <deque>
+
+#include "game/Prelude.h"
 
 namespace game {
 

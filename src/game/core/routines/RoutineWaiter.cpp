@@ -9,10 +9,16 @@ TaskHandle RoutineWaiter::WaitUntil(Callback<bool()> condition, Callback<> onCom
     return RoutineManager::Begin(WaitAndDo(engine::WaitUntil(std::move(condition)), std::move(onComplete)));
 }
 
-TaskHandle RoutineWaiter::SkipFrame(Callback<> onComplete) { return RoutineManager::Begin(WaitAndDo(EndOfFrame(), std::move(onComplete))); }
+TaskHandle RoutineWaiter::SkipFrame(Callback<> onComplete) {
+    return RoutineManager::Begin(WaitAndDo(EndOfFrame(), std::move(onComplete)));
+}
 
-TaskHandle RoutineWaiter::Delay(float seconds, Callback<> onComplete) { return RoutineManager::Begin(WaitAndDo(engine::Delay(seconds), std::move(onComplete))); }
+TaskHandle RoutineWaiter::Delay(float seconds, Callback<> onComplete) {
+    return RoutineManager::Begin(WaitAndDo(engine::Delay(seconds), std::move(onComplete)));
+}
 
-void RoutineWaiter::Kill(TaskHandle& handle) { RoutineManager::Stop(handle); }
+void RoutineWaiter::Kill(TaskHandle& handle) {
+    RoutineManager::Stop(handle);
+}
 
 } // namespace game

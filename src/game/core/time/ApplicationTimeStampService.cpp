@@ -4,7 +4,8 @@
 
 namespace game {
 
-ApplicationTimeStampService::ApplicationTimeStampService(ISaveLoadService& saveLoadService) : _saveLoadService(&saveLoadService) {}
+ApplicationTimeStampService::ApplicationTimeStampService(ISaveLoadService& saveLoadService)
+    : _saveLoadService(&saveLoadService) {}
 
 void ApplicationTimeStampService::Init() {
     RunTimer();
@@ -20,7 +21,9 @@ std::string ApplicationTimeStampService::FormatTimeStamp(LocalTime time) {
     return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", month, day, year, hour, minute, second);
 }
 
-void ApplicationTimeStampService::RunTimer() { _gameTimer.StartTimer(UpdateInterval); }
+void ApplicationTimeStampService::RunTimer() {
+    _gameTimer.StartTimer(UpdateInterval);
+}
 
 void ApplicationTimeStampService::SubscribeEvents() {
     _gameTimer.OnTimeIsOver.Subscribe(*this, &ApplicationTimeStampService::OnTimeIsOver);

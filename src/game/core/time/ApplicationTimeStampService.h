@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Prelude.h"
 #include "engine/platform/Clock.h"
+#include "game/Prelude.h"
 #include "game/core/save/ISaveLoadService.h"
 #include "game/core/time/GameTimer.h"
 

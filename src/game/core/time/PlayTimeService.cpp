@@ -13,7 +13,9 @@ void PlayTimeService::Initialize() {
     SubscribeEvents();
 }
 
-void PlayTimeService::RunTimer() { _gameTimer.StartTimer(UpdateInterval); }
+void PlayTimeService::RunTimer() {
+    _gameTimer.StartTimer(UpdateInterval);
+}
 
 void PlayTimeService::SubscribeEvents() {
     _gameTimer.OnTimeIsOver.Subscribe(*this, &PlayTimeService::OnTimeIsOver);

@@ -13,7 +13,9 @@ constexpr std::string_view CurrentLevelName = "CurrentLevel";
 constexpr std::string_view TutorialProgression = "ChallengeBar_Tutorial";
 constexpr std::string_view MissionProgression = "ChallengeBar_Status";
 
-IAnalyticsSdk& Sdk() { return *Providers().analytics; }
+IAnalyticsSdk& Sdk() {
+    return *Providers().analytics;
+}
 
 } // namespace
 
@@ -36,7 +38,8 @@ void AnalyticsService::TileOpened(int tileIndex) {
     Sdk().SendDesignEvent(fmt::format("{} Open Tile", CurrentLevelName), static_cast<float>(tileIndex));
 }
 
-void AnalyticsService::RewardAdWatched(std::string_view resourceType, std::string_view resourcesCount, std::string_view id) {
+void AnalyticsService::RewardAdWatched(std::string_view resourceType, std::string_view resourcesCount,
+                                       std::string_view id) {
     RewardAdWatched(fmt::format("{}_{}_{}_ID{}", CurrentLevelName, resourceType, resourcesCount, id));
 }
 
@@ -50,21 +53,34 @@ void AnalyticsService::FacultyChangeRW(FacultyType facultyType) {
     SendTotalRwEvent();
 }
 
-void AnalyticsService::ChallengeBarTutorialStart() { Sdk().SendProgressionEvent(ProgressionStatus::Start, TutorialProgression); }
-
-void AnalyticsService::ChallengeBarTutorialComplete() { Sdk().SendProgressionEvent(ProgressionStatus::Complete, TutorialProgression); }
-
-void AnalyticsService::ChallengeBarMissionComplete(int sequenceNumber, int timeLeft) {
-    Sdk().SendDesignEvent("ChallengeBar_CompleteMission", std::nullopt, DataValue::Map().Set("MissionNumber", sequenceNumber).Set("TimeLeft", timeLeft));
+void AnalyticsService::ChallengeBarTutorialStart() {
+    Sdk().SendProgressionEvent(ProgressionStatus::Start, TutorialProgression);
 }
 
-void AnalyticsService::ChallengeBarStart(int sequenceNumber) { Sdk().SendProgressionEvent(ProgressionStatus::Start, MissionProgression, sequenceNumber); }
+void AnalyticsService::ChallengeBarTutorialComplete() {
+    Sdk().SendProgressionEvent(ProgressionStatus::Complete, TutorialProgression);
+}
 
-void AnalyticsService::ChallengeBarComplete(int sequenceNumber) { Sdk().SendProgressionEvent(ProgressionStatus::Complete, MissionProgression, sequenceNumber); }
+void AnalyticsService::ChallengeBarMissionComplete(int sequenceNumber, int timeLeft) {
+    Sdk().SendDesignEvent("ChallengeBar_CompleteMission", std::nullopt,
+                          DataValue::Map().Set("MissionNumber", sequenceNumber).Set("TimeLeft", timeLeft));
+}
 
-void AnalyticsService::ChallengeBarFail(int sequenceNumber) { Sdk().SendProgressionEvent(ProgressionStatus::Fail, MissionProgression, sequenceNumber); }
+void AnalyticsService::ChallengeBarStart(int sequenceNumber) {
+    Sdk().SendProgressionEvent(ProgressionStatus::Start, MissionProgression, sequenceNumber);
+}
 
-int AnalyticsService::CurrentLevelNumber() const { return static_cast<int>(_saveLoadService->Data().GameData.CurrentLevel.Value()); }
+void AnalyticsService::ChallengeBarComplete(int sequenceNumber) {
+    Sdk().SendProgressionEvent(ProgressionStatus::Complete, MissionProgression, sequenceNumber);
+}
+
+void AnalyticsService::ChallengeBarFail(int sequenceNumber) {
+    Sdk().SendProgressionEvent(ProgressionStatus::Fail, MissionProgression, sequenceNumber);
+}
+
+int AnalyticsService::CurrentLevelNumber() const {
+    return static_cast<int>(_saveLoadService->Data().GameData.CurrentLevel.Value());
+}
 
 void AnalyticsService::SendTotalRwEvent() const {
     const int total = _saveLoadService->Data().AnalyticsData.TotalRewardAdWatched.Value();

@@ -14,6 +14,8 @@ void SocialSdkHelper::InitCallback() {
     Providers().social->ReportAppActivation();
 }
 
-void SocialSdkHelper::OnHideGame(bool isGameShown) { Time::SetScale(isGameShown ? 1 : 0); }
+void SocialSdkHelper::OnHideGame(bool isGameShown) {
+    Time::SetScale(isGameShown ? 1 : 0);
+}
 
 } // namespace game

@@ -20,7 +20,8 @@ void PlaceholderAdDebugger::Describe(Fields& fields) {
 void PlaceholderAdDebugger::Inspect(PlaceholderAdMediation& target) {
     mediation = target;
     for (const Row& row : rows) {
-        row.showButton->OnClicked.Subscribe(*this, [this, format = row.format] { mediation->Show(format, "debugger"); });
+        row.showButton->OnClicked.Subscribe(*this,
+                                            [this, format = row.format] { mediation->Show(format, "debugger"); });
     }
     fillButton->OnClicked.Subscribe(*this, [this] { mediation->SetFill(!mediation->HasFill()); });
     closeButton->OnClicked.Subscribe(*this, [this] { GetNode().Destroy(); });

@@ -17,8 +17,13 @@ AdWaterfall WaterfallOf(AdLoadState state, std::optional<AdError> error = {}) {
 
 /// It earns nothing, and says so.
 AdDetails PlaceholderAd(AdFormat format) {
-    return {.format = format, .adUnitIdentifier = std::string(EnumName(format)), .networkName = NetworkName,
-            .networkPlacement = "local", .creativeIdentifier = "card", .revenue = 0, .revenuePrecision = "exact",
+    return {.format = format,
+            .adUnitIdentifier = std::string(EnumName(format)),
+            .networkName = NetworkName,
+            .networkPlacement = "local",
+            .creativeIdentifier = "card",
+            .revenue = 0,
+            .revenuePrecision = "exact",
             .waterfall = WaterfallOf(AdLoadState::Loaded)};
 }
 
@@ -57,7 +62,8 @@ void PlaceholderAdMediation::Show(AdFormat format, std::string_view placement) {
 
 void PlaceholderAdMediation::ShowCard(const AdDetails& ad) {
     const bool isRewarded = ad.format == AdFormat::Rewarded;
-    auto& card = Open(isRewarded ? "PlaceholderRewardedAd" : "PlaceholderInterstitialAd").RequireComponent<PlaceholderAdCard>();
+    auto& card =
+        Open(isRewarded ? "PlaceholderRewardedAd" : "PlaceholderInterstitialAd").RequireComponent<PlaceholderAdCard>();
     if (isRewarded) card.OnWatched.Subscribe(*this, [this, ad] { OnRewardEarned.Raise(ad); });
     card.OnClosed.Subscribe(*this, [this, ad] {
         isCardUp = false;

@@ -14,16 +14,23 @@ bool IsReady(AdFormat format) {
 }
 
 void ShowFullScreen(AdFormat format, std::string_view placement, Callback<void(bool)> callback) {
-    if (JVMediationModule* module = JVMediationModule::Instance()) module->ShowFullScreen(format, placement, std::move(callback));
+    if (JVMediationModule* module = JVMediationModule::Instance())
+        module->ShowFullScreen(format, placement, std::move(callback));
 }
 
 } // namespace
 
-bool JVMediation::IsBannerReady() { return IsReady(AdFormat::Banner); }
+bool JVMediation::IsBannerReady() {
+    return IsReady(AdFormat::Banner);
+}
 
-bool JVMediation::IsInterstitialReady() { return IsReady(AdFormat::Interstitial); }
+bool JVMediation::IsInterstitialReady() {
+    return IsReady(AdFormat::Interstitial);
+}
 
-bool JVMediation::IsRewardedReady() { return IsReady(AdFormat::Rewarded); }
+bool JVMediation::IsRewardedReady() {
+    return IsReady(AdFormat::Rewarded);
+}
 
 void JVMediation::ShowInterstitial(std::string_view placement, Callback<void(bool)> callback) {
     ShowFullScreen(AdFormat::Interstitial, placement, std::move(callback));

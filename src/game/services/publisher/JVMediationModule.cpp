@@ -8,12 +8,19 @@ namespace {
 
 using game::AdFormat;
 
-game::IAdMediation& Sdk() { return *game::Providers().adMediation; }
+game::IAdMediation& Sdk() {
+    return *game::Providers().adMediation;
+}
 
 JVAdInfo InfoOf(const game::AdDetails& ad) {
-    return {.AdUnitIdentifier = ad.adUnitIdentifier, .AdFormat = std::string(EnumName(ad.format)), .NetworkName = ad.networkName,
-            .NetworkPlacement = ad.networkPlacement, .Placement = ad.placement, .CreativeIdentifier = ad.creativeIdentifier,
-            .Revenue = ad.revenue, .RevenuePrecision = ad.revenuePrecision};
+    return {.AdUnitIdentifier = ad.adUnitIdentifier,
+            .AdFormat = std::string(EnumName(ad.format)),
+            .NetworkName = ad.networkName,
+            .NetworkPlacement = ad.networkPlacement,
+            .Placement = ad.placement,
+            .CreativeIdentifier = ad.creativeIdentifier,
+            .Revenue = ad.revenue,
+            .RevenuePrecision = ad.revenuePrecision};
 }
 
 } // namespace
@@ -32,7 +39,9 @@ Task<> JVMediationModule::Initialize() {
     JVMediation::Callbacks().OnInitialized.Raise(succeeded);
 }
 
-bool JVMediationModule::IsReady(AdFormat format) const { return Sdk().IsReady(format) && (format == AdFormat::Banner || !showing); }
+bool JVMediationModule::IsReady(AdFormat format) const {
+    return Sdk().IsReady(format) && (format == AdFormat::Banner || !showing);
+}
 
 void JVMediationModule::ShowFullScreen(AdFormat format, std::string_view placement, Callback<void(bool)> callback) {
     if (IsReady(format)) {

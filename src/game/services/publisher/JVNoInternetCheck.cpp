@@ -78,7 +78,8 @@ void JVNoInternetCheck::ShowNotice() {
 
 void JVNoInternetCheck::HideNotice() {
     if (!notice->IsActive()) return;
-    game::Providers().analytics->SendDesignEvent(fmt::format("NoInternetPopupDisabledManually: {}", wasRetryPressed ? "True" : "False"));
+    game::Providers().analytics->SendDesignEvent(
+        fmt::format("NoInternetPopupDisabledManually: {}", wasRetryPressed ? "True" : "False"));
     notice->SetActive(false);
 }
 

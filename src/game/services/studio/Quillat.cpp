@@ -12,7 +12,8 @@ namespace QuillatSpace {
 namespace {
 
 void SendCurrencyEvent(std::string_view eventName, int amount, int total, std::string_view place) {
-    Quillat::SendEvent(eventName, WriteJson(DataValue::Map().Set("amount", amount).Set("total", total).Set("place", place)));
+    Quillat::SendEvent(eventName,
+                       WriteJson(DataValue::Map().Set("amount", amount).Set("total", total).Set("place", place)));
 }
 
 /// Until the SDK has read its file, writing would replace that with defaults.
@@ -22,15 +23,25 @@ void SaveIfLoaded(const QuillatState& state) {
 
 } // namespace
 
-void Quillat::Init() { QuillatManager::Init(); }
+void Quillat::Init() {
+    QuillatManager::Init();
+}
 
-bool Quillat::initialized() { return QuillatState::Get().initialized; }
+bool Quillat::initialized() {
+    return QuillatState::Get().initialized;
+}
 
-const std::string& Quillat::appVersion() { return QuillatState::Get().appVersion; }
+const std::string& Quillat::appVersion() {
+    return QuillatState::Get().appVersion;
+}
 
-const RemoteGameConfig& Quillat::remoteConfig() { return QuillatState::Get().remoteConfig; }
+const RemoteGameConfig& Quillat::remoteConfig() {
+    return QuillatState::Get().remoteConfig;
+}
 
-bool Quillat::debug() { return QuillatManager::IsDebuggable(); }
+bool Quillat::debug() {
+    return QuillatManager::IsDebuggable();
+}
 
 void Quillat::SendEvent(std::string_view eventName, std::string_view context) {
     QuillatPlatformManager::SendEvent({.name = eventName, .context = context});
@@ -54,7 +65,8 @@ void Quillat::LevelComplete(int level, std::string_view context) {
 
     const QuillatGameSettings& settings = QuillatRemoteConfig::remoteJsonConfig().game_settings;
     if (level > 0 && level == settings.adjust_level_end && !settings.adjust_level_end_token.empty()) {
-        game::Providers().attribution->RecordEvent(settings.adjust_level_end_token, DataValue::Map().Set("level", std::to_string(level)));
+        game::Providers().attribution->RecordEvent(settings.adjust_level_end_token,
+                                                   DataValue::Map().Set("level", std::to_string(level)));
     }
 }
 
@@ -81,16 +93,28 @@ void Quillat::StageFail(int level, int stage, std::string_view context) {
     QuillatState::Get()._stage_started = false;
 }
 
-void Quillat::SoftIncome(int amount, int total, std::string_view place) { SendCurrencyEvent("soft_income", amount, total, place); }
+void Quillat::SoftIncome(int amount, int total, std::string_view place) {
+    SendCurrencyEvent("soft_income", amount, total, place);
+}
 
-void Quillat::SoftOutcome(int amount, int total, std::string_view place) { SendCurrencyEvent("soft_outcome", amount, total, place); }
+void Quillat::SoftOutcome(int amount, int total, std::string_view place) {
+    SendCurrencyEvent("soft_outcome", amount, total, place);
+}
 
-void Quillat::HardIncome(int amount, int total, std::string_view place) { SendCurrencyEvent("hard_income", amount, total, place); }
+void Quillat::HardIncome(int amount, int total, std::string_view place) {
+    SendCurrencyEvent("hard_income", amount, total, place);
+}
 
-void Quillat::HardOutcome(int amount, int total, std::string_view place) { SendCurrencyEvent("hard_outcome", amount, total, place); }
+void Quillat::HardOutcome(int amount, int total, std::string_view place) {
+    SendCurrencyEvent("hard_outcome", amount, total, place);
+}
 
-int Quillat::GetServerTime() { return QuillatServerManager::GetServerTime(); }
+int Quillat::GetServerTime() {
+    return QuillatServerManager::GetServerTime();
+}
 
-void Quillat::ShowRatePopup() { QuillatPlatformManager::ShowRatePopup(); }
+void Quillat::ShowRatePopup() {
+    QuillatPlatformManager::ShowRatePopup();
+}
 
 } // namespace QuillatSpace

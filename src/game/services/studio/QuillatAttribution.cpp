@@ -61,11 +61,16 @@ Task<> QuillatAttribution::Poll() {
 }
 
 void QuillatAttribution::Report(const game::Attribution& attribution, int tryCount) {
-    QuillatInstallSource install{.source = attribution.network, .campaign = attribution.campaign, .creative = attribution.creative,
-                                 .tracker = attribution.trackerToken, .externalDeviceId = attribution.adid, .sourceAppId = attribution.adgroup};
+    QuillatInstallSource install{.source = attribution.network,
+                                 .campaign = attribution.campaign,
+                                 .creative = attribution.creative,
+                                 .tracker = attribution.trackerToken,
+                                 .externalDeviceId = attribution.adid,
+                                 .sourceAppId = attribution.adgroup};
     if (!attribution.fbInstallReferrer.empty()) {
         InstallReferrerData referrer;
-        if (!FromJson(attribution.fbInstallReferrer, referrer)) return Log::Warning("The install referrer is not a JSON object");
+        if (!FromJson(attribution.fbInstallReferrer, referrer))
+            return Log::Warning("The install referrer is not a JSON object");
         install.source = referrer.publisherPlatform == "unknown" ? "fb_unknown" : referrer.publisherPlatform;
         install.campaign = referrer.campaignGroupName;
         install.creative = referrer.adgroupName;

@@ -9,6 +9,8 @@ namespace QuillatSpace {
 /// unless the token would cross a network in the clear.
 std::optional<WebRequest> BackendRequest(std::string_view path, float timeout);
 
-inline bool IsAnswered(const WebResponse& response) { return !response.IsNetworkError() && response.status == 200; }
+inline bool IsAnswered(const WebResponse& response) {
+    return !response.IsNetworkError() && response.status == 200;
+}
 
 } // namespace QuillatSpace

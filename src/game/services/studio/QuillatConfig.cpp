@@ -6,7 +6,9 @@
 
 namespace QuillatSpace {
 
-const std::string& QuillatConfig::gameId() { return Settings::Text("gameId"); }
+const std::string& QuillatConfig::gameId() {
+    return Settings::Text("gameId");
+}
 
 std::string QuillatConfig::appToken() {
     const char* token = std::getenv("WANDISLE_APP_TOKEN");

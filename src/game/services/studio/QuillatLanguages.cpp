@@ -29,7 +29,9 @@ static_assert(Languages.size() == static_cast<std::size_t>(QuillatLanguages::Hin
 
 } // namespace
 
-std::string_view LanguageName(QuillatLanguages language) { return Languages.at(static_cast<std::size_t>(language)).name; }
+std::string_view LanguageName(QuillatLanguages language) {
+    return Languages.at(static_cast<std::size_t>(language)).name;
+}
 
 QuillatLanguages LanguageOfCode(std::string_view code) {
     if (code.size() != 2) return QuillatLanguages::Unknown;

@@ -14,15 +14,28 @@ struct Column {
 
 /// The supported languages, with the backend's names for their columns.
 constexpr auto Columns = std::to_array<Column>({
-    {"ar", Arabic}, {"de", German}, {"en", English}, {"fr", French}, {"hi", Hindi}, {"it", Italian}, {"jp", Japanese},
-    {"ko", Korean}, {"pt", Portuguese}, {"ru", Russian}, {"sp", Spanish}, {"tr", Turkish}, {"zh", Chinese},
-    {"zh", ChineseTraditional}, {"zh", ChineseSimplified},
+    {"ar", Arabic},
+    {"de", German},
+    {"en", English},
+    {"fr", French},
+    {"hi", Hindi},
+    {"it", Italian},
+    {"jp", Japanese},
+    {"ko", Korean},
+    {"pt", Portuguese},
+    {"ru", Russian},
+    {"sp", Spanish},
+    {"tr", Turkish},
+    {"zh", Chinese},
+    {"zh", ChineseTraditional},
+    {"zh", ChineseSimplified},
 });
 
 QuillatLanguages ChooseLanguage() {
     const QuillatLanguages language = LanguageOfCode(QuillatLocalization::GetNativeSystemLanguage());
     if (std::ranges::count(Columns, language, &Column::language) > 0) return language;
-    if (language != Unknown) Log::Warning("Lanugage: {} is not supported! Changing to English!", LanguageName(language));
+    if (language != Unknown)
+        Log::Warning("Lanugage: {} is not supported! Changing to English!", LanguageName(language));
     return English;
 }
 
@@ -62,8 +75,12 @@ std::string QuillatLocalization::GetLocalizedText(std::string_view key, const Va
     return text;
 }
 
-bool QuillatLocalization::NoLocalizationKey(std::string_view key) { return !Global<QuillatLocalization>().localizationTexts.contains(key); }
+bool QuillatLocalization::NoLocalizationKey(std::string_view key) {
+    return !Global<QuillatLocalization>().localizationTexts.contains(key);
+}
 
-const std::string& QuillatLocalization::GetNativeSystemLanguage() { return Global<DeviceInfo>().language; }
+const std::string& QuillatLocalization::GetNativeSystemLanguage() {
+    return Global<DeviceInfo>().language;
+}
 
 } // namespace QuillatSpace

@@ -91,7 +91,8 @@ Task<> QuillatManager::Ping() {
         const auto sample = static_cast<int>(static_cast<float>(framesCountFPS / (Time::Realtime() - tickStart)));
         const bool hasChanged = state._level_started != wasInLevel;
         if (++ticks >= TicksPerPing || hasChanged) {
-            SendFPSEvent("ping", wasInLevel ? saved.level : 0, wasInLevel ? saved.stage : 0, fmt::format("[{}]", fmt::join(samples, ",")));
+            SendFPSEvent("ping", wasInLevel ? saved.level : 0, wasInLevel ? saved.stage : 0,
+                         fmt::format("[{}]", fmt::join(samples, ",")));
             samples.clear();
             ticks = 0;
         }
@@ -108,14 +109,18 @@ void QuillatManager::OnWake() {
     });
 }
 
-void QuillatManager::OnEnabled() { Global<ExceptionWatch>().OnLogged.Subscribe(*this, &QuillatManager::ReportException); }
+void QuillatManager::OnEnabled() {
+    Global<ExceptionWatch>().OnLogged.Subscribe(*this, &QuillatManager::ReportException);
+}
 
 void QuillatManager::OnDisabled() {
     Global<ExceptionWatch>().OnLogged.Unsubscribe(*this);
     QuillatOfflineManager::CancelOfflineTask();
 }
 
-void QuillatManager::NotePause() { timePause = UnixSeconds(); }
+void QuillatManager::NotePause() {
+    timePause = UnixSeconds();
+}
 
 void QuillatManager::OnFocusRegained() const {
     if (timePause <= 0 || UnixSeconds() - timePause < RestartPause) return;
@@ -127,27 +132,37 @@ void QuillatManager::ReportException(std::string_view message, std::string_view 
     if (lastExceptionTime && Time::Realtime() - *lastExceptionTime <= ExceptionReportGap) return;
     lastExceptionTime = Time::Realtime();
     try {
-        const DataValue record = DataValue::Map().Set("scene", Scene::Name()).Set("exception", message).Set("stackTrace", where);
+        const DataValue record =
+            DataValue::Map().Set("scene", Scene::Name()).Set("exception", message).Set("stackTrace", where);
         Quillat::SendEvent("wandisle_exception", WriteJson(record));
     } catch (const std::exception& failure) {
         Log::Warning("An exception could not be reported: {}", failure.what());
     }
 }
 
-bool QuillatManager::IsDebuggable() { return QuillatRemoteConfig::remoteJsonConfig().debug; }
+bool QuillatManager::IsDebuggable() {
+    return QuillatRemoteConfig::remoteJsonConfig().debug;
+}
 
 void QuillatManager::SendFPSEvent(std::string_view eventName, int level, int stage, std::string_view fps) {
     QuillatPlatformManager::SendEvent({.name = eventName, .level = level, .stage = stage, .value = fps});
 }
 
-void QuillatManager::SendAdEvent(std::string_view eventName, std::string_view placement, std::string_view context, bool batchMode) {
+void QuillatManager::SendAdEvent(std::string_view eventName, std::string_view placement, std::string_view context,
+                                 bool batchMode) {
     SendAdEvent(eventName, placement, "", "", 0, context, batchMode);
 }
 
 void QuillatManager::SendAdEvent(std::string_view eventName, std::string_view placement, std::string_view networkName,
-                                 std::string_view networkPlacementID, double revenue, std::string_view context, bool batchMode) {
-    QuillatPlatformManager::SendEvent({.name = eventName, .context = context, .placement = placement, .networkName = networkName,
-                                       .networkPlacementID = networkPlacementID, .revenue = revenue, .batchMode = batchMode});
+                                 std::string_view networkPlacementID, double revenue, std::string_view context,
+                                 bool batchMode) {
+    QuillatPlatformManager::SendEvent({.name = eventName,
+                                       .context = context,
+                                       .placement = placement,
+                                       .networkName = networkName,
+                                       .networkPlacementID = networkPlacementID,
+                                       .revenue = revenue,
+                                       .batchMode = batchMode});
 }
 
 void QuillatManager::SendAttribution(QuillatInstallSource install) {
@@ -179,9 +194,13 @@ std::string QuillatManager::GetLocalizedText(std::string_view key, const Quillat
     return QuillatLocalization::GetLocalizedText(key, values);
 }
 
-void QuillatManager::OverrideLanguage(QuillatLanguages language) { QuillatLocalization::OverrideLanguage(language); }
+void QuillatManager::OverrideLanguage(QuillatLanguages language) {
+    QuillatLocalization::OverrideLanguage(language);
+}
 
-void QuillatManager::TrackingPopupCallback(std::string status) { QuillatState::Get().trackingPopupStatus = std::move(status); }
+void QuillatManager::TrackingPopupCallback(std::string status) {
+    QuillatState::Get().trackingPopupStatus = std::move(status);
+}
 
 void QuillatManager::GetFcmTokenFromIos(std::string token) {
     Quillat::SendEvent("fcm_token", token);

@@ -15,9 +15,11 @@ public:
     static bool IsDebuggable();
 
     static void SendFPSEvent(std::string_view eventName, int level, int stage, std::string_view fps);
-    static void SendAdEvent(std::string_view eventName, std::string_view placement, std::string_view context, bool batchMode);
+    static void SendAdEvent(std::string_view eventName, std::string_view placement, std::string_view context,
+                            bool batchMode);
     static void SendAdEvent(std::string_view eventName, std::string_view placement, std::string_view networkName,
-                            std::string_view networkPlacementID, double revenue, std::string_view context, bool batchMode);
+                            std::string_view networkPlacementID, double revenue, std::string_view context,
+                            bool batchMode);
 
     /// Stores the values a frame after start-up has finished, so that an event sent now still carries the old ones.
     static void SendAttribution(QuillatInstallSource install);

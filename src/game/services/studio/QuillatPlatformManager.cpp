@@ -8,7 +8,9 @@
 namespace QuillatSpace {
 namespace {
 
-game::IStudioPlugin& Plugin() { return *game::Providers().studioPlugin; }
+game::IStudioPlugin& Plugin() {
+    return *game::Providers().studioPlugin;
+}
 
 /// The backend relies on the order of these keys.
 std::string QuillatSendEventJson(const QuillatEvent& event, const QuillatState& state) {
@@ -38,14 +40,18 @@ std::string QuillatSendEventJson(const QuillatEvent& event, const QuillatState& 
 
 } // namespace
 
-void QuillatPlatformManager::Init() { Plugin().Init(QuillatConfig::appToken(), QuillatConfig::gameId()); }
+void QuillatPlatformManager::Init() {
+    Plugin().Init(QuillatConfig::appToken(), QuillatConfig::gameId());
+}
 
 void QuillatPlatformManager::SendEvent(const QuillatEvent& event) {
     const QuillatState& state = QuillatState::Get();
     if (state.initialized) Plugin().SendEvent(event.name, QuillatSendEventJson(event, state), event.value);
 }
 
-void QuillatPlatformManager::ShowRatePopup() { Plugin().ShowRatePopup(); }
+void QuillatPlatformManager::ShowRatePopup() {
+    Plugin().ShowRatePopup();
+}
 
 Task<std::string> QuillatPlatformManager::LookUpAdvertisingId() {
     try {

@@ -64,7 +64,9 @@ void QuillatRemoteConfig::EmbedConfig(std::string_view jsonText, std::string_vie
     if (const std::error_code error = ReplaceFile(cache, jsonText)) Log::Warning("Save exception: {}", error.message());
 }
 
-bool QuillatRemoteConfig::IsGdprForEurope() { return ToLowerCase(remoteJsonConfig().gdpr) == "true"; }
+bool QuillatRemoteConfig::IsGdprForEurope() {
+    return ToLowerCase(remoteJsonConfig().gdpr) == "true";
+}
 
 Task<> QuillatRemoteConfig::Download() {
     std::optional<WebRequest> request = BackendRequest(ConfigPath(), RequestTimeout);

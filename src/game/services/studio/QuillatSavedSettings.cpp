@@ -7,7 +7,9 @@
 namespace QuillatSpace {
 namespace {
 
-std::filesystem::path SavePath() { return Global<DataFolder>().Path() / "QuillatSettings.json"; }
+std::filesystem::path SavePath() {
+    return Global<DataFolder>().Path() / "QuillatSettings.json";
+}
 
 } // namespace
 

@@ -14,7 +14,9 @@ struct QuillatServerTime {
     int ts_int = QuillatServerManager::NoTime;
 };
 
-std::optional<WebRequest> TimeRequest() { return BackendRequest("/mobile/info", RequestTimeout); }
+std::optional<WebRequest> TimeRequest() {
+    return BackendRequest("/mobile/info", RequestTimeout);
+}
 
 int TimeIn(const WebResponse& response) {
     QuillatServerTime time;

@@ -12,7 +12,9 @@ void AbsorbingGameResource::Describe(Fields& fields) {
     fields.Optional("originalScale", originalScale);
 }
 
-void AbsorbingGameResource::Despawn() { OnDespawn.Raise(*this); }
+void AbsorbingGameResource::Despawn() {
+    OnDespawn.Raise(*this);
+}
 
 REGISTER_COMPONENT(AbsorbingGameResource);
 

@@ -32,7 +32,9 @@ REGISTER_COMPONENT(SetUpProbe);
 
 class Booting : public GameTest {
 protected:
-    static void Request(LevelType level) { Get<ApplicationStateMachine>().Enter<GameState>(level, LoadingScreenType::Default); }
+    static void Request(LevelType level) {
+        Get<ApplicationStateMachine>().Enter<GameState>(level, LoadingScreenType::Default);
+    }
 };
 
 TEST_F(Booting, AFreshSaveGoesThroughTheStartUpSceneIntoTheIntro) {

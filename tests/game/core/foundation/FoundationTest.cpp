@@ -69,8 +69,8 @@ TEST_F(Foundation, ATouchIsReportedAsTheNearestAxisOrElseDiagonal) {
     SwipeSystem::Instance()->OnSwipe.Subscribe(owner, [&](const SwipeData& swipe) { heard = swipe.Direction; });
 
     const std::pair<Vec2, SwipeDirection> swipes[] = {
-        {{0, 0}, SwipeDirection::None},        {{94, 34}, SwipeDirection::Right},
-        {{87, 50}, SwipeDirection::UpRight},   {{-5, -90}, SwipeDirection::Down},
+        {{0, 0}, SwipeDirection::None},         {{94, 34}, SwipeDirection::Right},
+        {{87, 50}, SwipeDirection::UpRight},    {{-5, -90}, SwipeDirection::Down},
         {{-50, -87}, SwipeDirection::DownLeft}, {{60, -60}, SwipeDirection::DownRight},
     };
     const Vec2 start(200, 400);

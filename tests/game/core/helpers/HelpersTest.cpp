@@ -12,16 +12,24 @@ using Helpers = EngineTest;
 using Texts = std::vector<std::pair<double, std::string>>;
 
 TEST_F(Helpers, CountsAreShortenedWithASuffix) {
-    const Texts metric = {{0, "0"}, {999, "999 "}, {1000, "1K"}, {1250, "1.3K"}, {123456, "123.5K"}, {1234567, "1.2M"}, {1e21, "1000000000000000000000"}};
+    const Texts metric = {{0, "0"},
+                          {999, "999 "},
+                          {1000, "1K"},
+                          {1250, "1.3K"},
+                          {123456, "123.5K"},
+                          {1234567, "1.2M"},
+                          {1e21, "1000000000000000000000"}};
     for (const auto& [number, text] : metric) EXPECT_EQ(TextFormatExtensions::ToMetricNumeral(number), text);
 
-    const Texts large = {{0, "0"}, {999, "999"}, {1500, "1.5K"}, {2000, "2K"}, {2001, "2.0K"}, {-5000, "-5000"}, {3e15, "3Q"}, {1.5e63, "1.5?"}};
+    const Texts large = {{0, "0"},       {999, "999"},     {1500, "1.5K"}, {2000, "2K"},
+                         {2001, "2.0K"}, {-5000, "-5000"}, {3e15, "3Q"},   {1.5e63, "1.5?"}};
     for (const auto& [number, text] : large) EXPECT_EQ(LargeNumbersFormater::FormatNumber(number, "0", "0.0"), text);
     EXPECT_EQ(CountLogged("Out of suffixes, add more!"), 1);
 }
 
 TEST_F(Helpers, DurationsShowTheirLargestUnits) {
-    const Texts seconds = {{-1, "0m 00s"}, {59.9, "0m 59s"}, {125.7, "2m 05s"}, {3600, "1h 0m"}, {3725, "1h 2m"}, {90000, "1d 1h"}, {691200, "1w 1d"}};
+    const Texts seconds = {{-1, "0m 00s"},  {59.9, "0m 59s"}, {125.7, "2m 05s"}, {3600, "1h 0m"},
+                           {3725, "1h 2m"}, {90000, "1d 1h"}, {691200, "1w 1d"}};
     for (const auto& [time, text] : seconds) EXPECT_EQ(TimeTextHelper::GetFormattedTimeFromSeconds(time), text);
 
     const Texts minutes = {{59, "59m"}, {60, "1h"}, {75, "1.2h"}, {100, "1.7h"}, {600, "10h"}};
@@ -62,7 +70,9 @@ TEST_F(Helpers, WaitAllRunsItsRoutinesSideBySide) {
 }
 
 TEST_F(Helpers, ARotationFreezerKeepsItsHeadingUnderATurningParent) {
-    Load("[{name: Body, rotation: [0, 130, 0], children: [{name: Sign, RotationFreezer: {target: .., addNumber: 90}}]}]");
+    Load(
+        "[{name: Body, rotation: [0, 130, 0], children: [{name: Sign, RotationFreezer: {target: .., addNumber: "
+        "90}}]}]");
     Step();
     EXPECT_THAT(Find("Sign").Forward(), IsNear({1, 0, 0}));
 }

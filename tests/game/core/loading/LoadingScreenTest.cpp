@@ -15,7 +15,9 @@ protected:
 
     static ILoadingScreenService& Service() { return Get<ILoadingScreenService>(); }
     static bool BlocksTouches() { return canvas::ElementAt(Vec2(Screen::Size()) * 0.5f) != nullptr; }
-    static float Opacity() { return Scene::FindFirst<LoadingScreenAnimator>()->RequireComponent<CanvasGroup>().Alpha(); }
+    static float Opacity() {
+        return Scene::FindFirst<LoadingScreenAnimator>()->RequireComponent<CanvasGroup>().Alpha();
+    }
     float Fill() const { return Find<Image>("LoadingScreen/Circle").FillAmount(); }
     float Lift(int letter) const { return Find<Text>("LoadingScreen/Caption").LetterOffset(letter).y; }
 };

@@ -18,11 +18,14 @@ GameResourceModelsPool:
         gameResourceType: {0}
         absorbingGameResourceTemplate:
           {{name: Item, AbsorbingGameResource: {{gameResourceType: {0}, meshTransform: .}}}}
-)", kind));
+)",
+                                        kind));
         Boot("[]");
     }
 
-    static AbsorbingGameResource& Take(GameResourceType type) { return Get<IGamePoolService>().GetAbsorbingGameResource(type); }
+    static AbsorbingGameResource& Take(GameResourceType type) {
+        return Get<IGamePoolService>().GetAbsorbingGameResource(type);
+    }
     static std::size_t ItemCount(Search search) { return Scene::FindAll<AbsorbingGameResource>(search).size(); }
 };
 
@@ -74,7 +77,9 @@ protected:
         Step();
     }
 
-    static PoolObject* Take() { return PoolManager::Instance()->ReuseObject<PoolObject>(Template::Load("Spark"), Vec3(5, 0, 0), Quat()); }
+    static PoolObject* Take() {
+        return PoolManager::Instance()->ReuseObject<PoolObject>(Template::Load("Spark"), Vec3(5, 0, 0), Quat());
+    }
 };
 
 TEST_F(TemplatePools, HandOutEachCopyOnceAndNeverGrow) {

@@ -8,7 +8,9 @@ namespace {
 
 class Routines : public EngineTest {
 protected:
-    Callback<> Note(char letter) { return [this, letter] { heard += letter; }; }
+    Callback<> Note(char letter) {
+        return [this, letter] { heard += letter; };
+    }
 
     std::string heard;
 };

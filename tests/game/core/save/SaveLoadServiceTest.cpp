@@ -1,7 +1,6 @@
-#include "game/core/save/SaveLoadService.h"
-
 #include "engine/content/Json.h"
 #include "engine/platform/Preferences.h"
+#include "game/core/save/SaveLoadService.h"
 #include "support/GameTest.h"
 
 namespace game {

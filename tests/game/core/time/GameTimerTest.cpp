@@ -1,5 +1,4 @@
 #include "game/core/time/GameTimer.h"
-
 #include "support/GameTest.h"
 
 namespace game {
