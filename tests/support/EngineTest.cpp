@@ -1,5 +1,8 @@
 #include "support/EngineTest.h"
 
+#include "engine/canvas/CanvasQueries.h"
+#include "engine/input/Input.h"
+
 namespace engine {
 
 EngineTest::EngineTest() : wallClock(*CalendarTime{2026, 12, 18, 20, 30, 0}.ToLocalTime()) {
@@ -35,6 +38,38 @@ void EngineTest::RunFor(double seconds) {
 bool EngineTest::RunUntil(const Callback<bool()>& condition, double seconds) {
     for (int frames = RoundToInt(seconds / FrameTime); frames > 0 && !condition(); --frames) Step();
     return condition();
+}
+
+void EngineTest::Press(Vec2 pixel, int finger) {
+    Input::QueuePress(pixel, finger);
+    Step();
+}
+
+void EngineTest::Move(Vec2 pixel, int finger) {
+    Input::QueueMove(pixel, finger);
+    Step();
+}
+
+void EngineTest::Release(Vec2 pixel, int finger) {
+    Input::QueueRelease(pixel, finger);
+    Step();
+}
+
+void EngineTest::Tap(Vec2 pixel, int finger) {
+    Press(pixel, finger);
+    Release(pixel, finger);
+}
+
+void EngineTest::Tap(std::string_view path) {
+    const auto spanned = canvas::ScreenRect(Find(path));
+    if (!spanned) throw std::logic_error(fmt::format("'{}' has no place on the screen", path));
+    Tap(spanned->Center());
+}
+
+void EngineTest::Drag(Vec2 from, Vec2 to, int frames) {
+    Press(from);
+    for (int i = 1; i <= frames; ++i) Move(Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+    Release(to);
 }
 
 Node& EngineTest::Find(std::string_view path) const {

@@ -29,6 +29,16 @@ protected:
     /// Runs frames until the condition holds; false when it still does not after `seconds`.
     [[nodiscard]] bool RunUntil(const Callback<bool()>& condition, double seconds = 10);
 
+    // Fingers on the screen, in pixels from its bottom left. Each press, move and release takes one frame.
+    void Press(Vec2 pixel, int finger = 0);
+    void Move(Vec2 pixel, int finger = 0);
+    void Release(Vec2 pixel, int finger = 0);
+    void Tap(Vec2 pixel, int finger = 0);
+    /// Taps the middle of a canvas element, and so whatever covers it there.
+    void Tap(std::string_view path);
+    /// Presses, moves evenly over this many frames and lets go.
+    void Drag(Vec2 from, Vec2 to, int frames = 6);
+
     /// Starts a coroutine that is owned by the test.
     TaskHandle Start(Task<> task) { return owner.StartTask(std::move(task)); }
 

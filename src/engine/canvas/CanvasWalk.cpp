@@ -56,7 +56,8 @@ std::optional<Mat4> CanvasWalk::WorldToClip(const Canvas& canvas) {
 
 void CanvasWalk::SortCanvases(std::vector<Canvas*>& canvases) {
     const auto rank = [](const Canvas* canvas) {
-        return std::pair(canvas->SortOrder(), canvas->Space() == CanvasSpace::Screen);
+        const int tier = canvas->Space() == CanvasSpace::World ? 1 : canvas->SortOrder() < 0 ? 0 : 2;
+        return std::pair(tier, canvas->SortOrder());
     };
     canvases.clear();
     for (const Ref<Canvas>& canvas : Roster<Canvas>::Running()) {

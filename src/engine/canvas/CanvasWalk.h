@@ -18,7 +18,8 @@ public:
     /// From the world to clip space. Nothing for a world canvas that the camera on screen does not draw.
     static std::optional<Mat4> WorldToClip(const Canvas& canvas);
 
-    /// Replaces the list with the running canvases, from back to front as touches meet them.
+    /// Replaces the list with the running canvases, from back to front as touches meet them. The world's canvases lie
+    /// behind the screens, except for those with a negative sort order, such as the joystick's.
     static void SortCanvases(std::vector<Canvas*>& canvases);
 
 private:

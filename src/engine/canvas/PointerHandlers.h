@@ -36,6 +36,8 @@ public:
     virtual void OnDragEnd(const PointerEvent&) {}
     /// How many canvas units a pointer moves before it counts as dragging.
     virtual float DragThreshold() const { return 20; }
+    /// While true, a press drags at once, and the button that it happens to land on hears nothing of it.
+    virtual bool CatchesPresses() const { return false; }
 
 protected:
     ~DragHandler() = default;

@@ -47,9 +47,14 @@ void PointerRouter::Press(const Pointer& pointer) {
         if (!hit.node || !hit.isInteractable) continue;
         const Node& node = *hit.node;
         Component* dragged = hit.onlyListens ? FindHandler<DragHandler>(node) : FindDragHandlerFrom(&node);
-        contacts.push_back({pointer.id, FindHandler<PressHandler>(node), dragged});
-        Send(contacts.back().pressed, &PressHandler::OnPointerDown,
-             {pointer.id, pointer.startPosition, {}, pointer.startPosition});
+        const PointerEvent event{pointer.id, pointer.startPosition, {}, pointer.startPosition};
+        if (dragged && dynamic_cast<DragHandler&>(*dragged).CatchesPresses()) {
+            contacts.push_back({.pointerId = pointer.id, .dragged = dragged, .isDragging = true});
+            Send(contacts.back().dragged, &DragHandler::OnDragBegin, event);
+        } else {
+            contacts.push_back({pointer.id, FindHandler<PressHandler>(node), dragged});
+            Send(contacts.back().pressed, &PressHandler::OnPointerDown, event);
+        }
     }
 }
 

@@ -15,6 +15,8 @@ constexpr float VelocitySmoothing = 20;
 
 /// The share of the finger's movement that the content follows beyond its ends.
 constexpr float Stretch = 0.35f;
+/// Above this speed a touch is meant to stop the list, not to choose what is passing by.
+constexpr float CatchingSpeed = 250;
 constexpr float RestingSpeed = 5;
 constexpr float RestingDistance = 0.5f;
 
@@ -94,6 +96,10 @@ void ScrollView::OnDrag(const PointerEvent& pointer) {
 
 void ScrollView::OnDragEnd(const PointerEvent& pointer) {
     if (pointerId == pointer.id) pointerId.reset();
+}
+
+bool ScrollView::CatchesPresses() const {
+    return std::abs(velocity[Axis()]) > CatchingSpeed;
 }
 
 void ScrollView::OnDisabled() {

@@ -40,6 +40,7 @@ private:
     void OnDragBegin(const PointerEvent& pointer) override;
     void OnDrag(const PointerEvent& pointer) override;
     void OnDragEnd(const PointerEvent& pointer) override;
+    bool CatchesPresses() const override;
     void OnDisabled() override;
     void OnLateFrame() override;
     int Axis() const { return horizontal ? 0 : 1; }
