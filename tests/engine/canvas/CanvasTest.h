@@ -19,7 +19,6 @@ protected:
 
     Rect RectOf(std::string_view path) const { return canvas::ScreenRect(Find(path)).value(); }
 
-
     static std::vector<std::string> Pressable() {
         std::vector<std::string> names;
         for (const Ref<Node>& node : canvas::PressableElements()) names.push_back(node->Name());

@@ -1,8 +1,7 @@
-#include "engine/canvas/Text.h"
-
 #include <random>
 
 #include "engine/canvas/CanvasTest.h"
+#include "engine/canvas/Text.h"
 #include "engine/canvas/text/Utf8.h"
 
 namespace engine {
@@ -37,7 +36,8 @@ using Texts = CanvasTest;
 TEST_F(Texts, AnyBytesAreLaidOutAndReadBackAsSoundText) {
     Show("{name: Line, RectTransform: {size: 90}, Text: {wrap: true}}");
     auto& text = Find<Text>("Line");
-    const std::string_view pieces[] = {"<color=#abc>", "<color=", "</color>", "<br>", "<", ">", "#", "\"", " ", "\xF0\x9F"};
+    const std::string_view pieces[] = {"<color=#abc>", "<color=", "</color>", "<br>", "<", ">", "#",
+                                       "\"",           " ",       "\xF0\x9F"};
     std::mt19937 random(1);
     for (int round = 0; round < 2000; ++round) {
         std::string bytes;

@@ -49,7 +49,9 @@ TEST_F(Widgets, AButtonClicksOnlyWhenTheFingerLiftsOnIt) {
 }
 
 TEST_F(Widgets, AGroupsThreeSwitchesAreIndependent) {
-    Show("{name: Back, template: Button}, {name: Group, CanvasGroup: {alpha: 0}, children: [{name: Front, template: Button}]}");
+    Show(
+        "{name: Back, template: Button}, {name: Group, CanvasGroup: {alpha: 0}, children: [{name: Front, template: "
+        "Button}]}");
     Watch("Back");
     Watch("Front");
     auto& group = Find<CanvasGroup>("Group");
@@ -207,7 +209,9 @@ TEST_F(Widgets, AFieldTakesCodePointsUpToItsLimitWhileItHasTheFocus) {
 
     Tap(Middle);
     EXPECT_TRUE(Input::IsTyping());
-    type("<br>\n\xff" "éжxyz");
+    type(
+        "<br>\n\xff"
+        "éжxyz");
     EXPECT_THAT(canvas::VisibleTexts(), ElementsAre("<br>éж"));
     Input::QueueKey(Key::Backspace);
     Input::QueueKey(Key::Enter);
