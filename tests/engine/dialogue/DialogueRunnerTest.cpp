@@ -36,6 +36,9 @@ Miscast: {steps: [{actor: Ghost, say: Boo}]}
         DialogueEvents::OnMultipleChoiceRequest().Subscribe(owner, [this](const auto& request) { choice = request; });
     }
 
+    // A dialogue that is still open reports its end, so the application must go before the records do.
+    ~Dialogue() override { Quit(); }
+
     DialogueRunner& Runner() { return Find<DialogueRunner>("Guard"); }
     void Play(const char* tree) { Play(tree, owner); }
     void Play(const char* tree, TaskOwner& listener) {
