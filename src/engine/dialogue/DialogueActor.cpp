@@ -11,7 +11,9 @@ void DialogueActor::Describe(Fields& fields) {
     fields.Optional("portrait", portrait);
 }
 
-const std::string& DialogueActor::Role() const { return role.empty() ? GetNode().Name() : role; }
+const std::string& DialogueActor::Role() const {
+    return role.empty() ? GetNode().Name() : role;
+}
 
 REGISTER_COMPONENT(DialogueActor);
 

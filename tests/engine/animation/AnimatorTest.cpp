@@ -1,6 +1,5 @@
-#include "engine/animation/Animator.h"
-
 #include "engine/animation/AimConstraint.h"
+#include "engine/animation/Animator.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -46,7 +45,9 @@ Boxer:
 };
 
 TEST_F(Animation, KeysAreOffsetsFromTheRestPoseAndLoopsWrapSmoothly) {
-    LoadFigure("clip: {loop: true, bones: {Leg: {y: [0, 2], yaw: {0: 0, 1: 360}, linear: true}, Arm: {x: [0, 1], stretch: 4}}}");
+    LoadFigure(
+        "clip: {loop: true, bones: {Leg: {y: [0, 2], yaw: {0: 0, 1: 360}, linear: true}, Arm: {x: [0, 1], stretch: "
+        "4}}}");
     Find("Arm").SetLocalRotation(Euler({0, 90, 0}));
 
     Step(1, 0.25);

@@ -1,5 +1,4 @@
 #include "engine/dialogue/DialogueRunner.h"
-
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -63,7 +62,8 @@ TEST_F(Dialogue, FollowsTheChosenBranchAndCountsEachAnswerOnce) {
     choice.SelectOption(choice.options[1].index);
     choice.SelectOption(0);
     for (int i = 0; i < 4; ++i) line.Continue();
-    EXPECT_THAT(heard, ElementsAre("started", "Gus: Who goes there?", "Pip: Only me", "Gus: Hm", "Gus: Pass", "finished"));
+    EXPECT_THAT(heard,
+                ElementsAre("started", "Gus: Who goes there?", "Pip: Only me", "Gus: Hm", "Gus: Pass", "finished"));
     EXPECT_THAT(results, ElementsAre(true));
 }
 

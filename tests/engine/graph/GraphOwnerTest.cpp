@@ -1,6 +1,5 @@
-#include "engine/graph/GraphOwner.h"
-
 #include "engine/graph/GraphBindings.h"
+#include "engine/graph/GraphOwner.h"
 #include "support/EngineTest.h"
 
 namespace engine {
