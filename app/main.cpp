@@ -3,7 +3,6 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
-#include <malloc.h>
 
 #include "engine/app/Application.h"
 #include "engine/app/Lifecycle.h"
@@ -11,6 +10,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/FrameLimiter.h"
+#include "engine/platform/Memory.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SoundDevice.h"
 #include "engine/platform/Window.h"
@@ -25,14 +25,6 @@ constexpr int UsageStatus = 2;
 
 /// A signal handler can reach nothing else.
 volatile std::sig_atomic_t quitSignalled = 0;
-
-/// The software renderer frees its large buffers every frame; handing them back to the system each time makes frames
-/// several times slower.
-void KeepFreedMemory() {
-    constexpr int MiB = 1 << 20;
-    mallopt(M_TRIM_THRESHOLD, 256 * MiB);
-    mallopt(M_MMAP_THRESHOLD, 32 * MiB);
-}
 
 std::uint64_t SystemSeed() {
     std::random_device source;

@@ -37,6 +37,8 @@ Application::Application(const ApplicationOptions& options, Platform platform) {
     // Early, so that they outlive every global that holds a handle to a task or a tween.
     Global<Scheduler>();
     Global<TweenRunner>();
+    // The game may ask for the screen's size before the first frame.
+    Global<Display>().Update();
 }
 
 Application::~Application() {

@@ -32,16 +32,16 @@ void Container::Start() {
     }
 }
 
-void Container::AddEntry(const std::type_info& type, Entry entry) {
-    if (!entries.emplace(type, entry).second) throw std::logic_error(TypeName(type) + " is bound twice");
+void Container::AddEntry(const Key* type, Entry entry) {
+    if (!entries.emplace(type, entry).second) throw std::logic_error(TypeName(type->pointerType) + " is bound twice");
 }
 
-void* Container::Resolve(const std::type_info& type) {
-    if (type == typeid(Container)) return this;
+void* Container::Resolve(const Key* type) {
+    if (type == &key<Container>) return this;
     if (const auto found = entries.find(type); found != entries.end()) {
         return found->second.cast(Instance(*found->second.binding));
     }
-    if (!parent) throw std::logic_error("no service is bound as " + TypeName(type));
+    if (!parent) throw std::logic_error("no service is bound as " + TypeName(type->pointerType));
     return parent->Resolve(type);
 }
 

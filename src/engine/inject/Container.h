@@ -1,7 +1,7 @@
 #pragma once
 
 #include <memory>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -46,7 +46,7 @@ public:
     /// Throws when nothing is bound as `T`.
     template <class T>
     T& Get() {
-        return *static_cast<T*>(Resolve(typeid(T)));
+        return *static_cast<T*>(Resolve(&key<T>));
     }
 
     /// Calls the object's `Construct`, if it has one.
@@ -58,6 +58,13 @@ public:
 private:
     using Operation = void (*)(void*);
     static constexpr int MaxConstructorParameters = 8;
+
+    /// Its address stands for a type. Unlike `typeid`, that needs no more than a forward declaration.
+    struct Key {
+        const std::type_info& pointerType;
+    };
+    template <class T>
+    static constexpr Key key{typeid(T*)};
 
     struct Binding {
         const std::type_info* type = nullptr;
@@ -104,8 +111,8 @@ private:
         binding.make = [](Container& container) -> void* { return Make<Service>(container); };
         binding.inject = [](Container& container, void* service) { container.Inject(*static_cast<Service*>(service)); };
         binding.destroy = [](void* service) { delete static_cast<Service*>(service); };
-        AddEntry(typeid(Service), {&binding, Cast<Service, Service>});
-        (AddEntry(typeid(Interfaces), {&binding, Cast<Service, Interfaces>}), ...);
+        AddEntry(&key<Service>, {&binding, Cast<Service, Service>});
+        (AddEntry(&key<Interfaces>, {&binding, Cast<Service, Interfaces>}), ...);
         return binding;
     }
 
@@ -119,13 +126,13 @@ private:
         (object.*construct)(Get<std::remove_cv_t<Services>>()...);
     }
 
-    void AddEntry(const std::type_info& type, Entry entry);
-    void* Resolve(const std::type_info& type);
+    void AddEntry(const Key* type, Entry entry);
+    void* Resolve(const Key* type);
     void* Instance(Binding& binding);
 
     Container* parent;
     std::vector<std::unique_ptr<Binding>> bindings;
-    std::unordered_map<std::type_index, Entry> entries;
+    std::unordered_map<const Key*, Entry> entries;
     std::vector<Binding*> made;
     std::vector<Binding*> initialized;
 };

@@ -1,0 +1,74 @@
+#include "playtest/Reports.h"
+
+#include "engine/canvas/CanvasQueries.h"
+#include "game/core/level/IGameFactory.h"
+#include "game/core/save/ISaveLoadService.h"
+#include "game/player/PlayerBehaviour.h"
+#include "game/player/presentation/Health.h"
+#include "game/world/tiles/TilesController.h"
+
+namespace playtest {
+
+namespace {
+
+double Thousandths(double value) { return std::round(value * 1000) / 1000; }
+
+DataValue Spread(const std::vector<FrameCost>& costs, double FrameCost::*measure) {
+    std::vector<double> sorted;
+    sorted.reserve(costs.size());
+    for (const FrameCost& cost : costs) sorted.push_back(Thousandths(cost.*measure));
+    std::ranges::sort(sorted);
+    return DataValue::Map()
+        .Set("median", sorted[sorted.size() / 2])
+        .Set("p99", sorted[sorted.size() * 99 / 100])
+        .Set("max", sorted.back());
+}
+
+/// Null while no level is built.
+const GameController* BuiltLevel() {
+    const IGameFactory& factory = Scene::ProjectContainer().Get<IGameFactory>();
+    return factory.IsLevelBuilt() ? &factory.GameController() : nullptr;
+}
+
+DataValue PlayerReport(const PlayerBehaviour& player) {
+    return DataValue::Map().Set("position", Codec<Vec3>::Write(player.Position())).Set("health", player.Health().Hp()).Set("control", player.HasControl());
+}
+
+DataValue TilesReport(const TilesController& tiles) {
+    const auto opened = std::ranges::count_if(tiles.AllTiles(), [](const Ref<TileBehaviour>& tile) { return tile->IsOpened(); });
+    return DataValue::Map().Set("opened", opened).Set("total", std::ssize(tiles.AllTiles()));
+}
+
+} // namespace
+
+DataValue LevelName() { return BuiltLevel() ? DataValue(EnumName(BuiltLevel()->CurrentLevel())) : DataValue(); }
+
+DataValue StateReport() {
+    DataValue buttons = DataValue::List();
+    for (const Ref<Node>& button : canvas::PressableElements()) buttons.Add(button->Name());
+    return DataValue::Map()
+        .Set("level", LevelName())
+        .Set("time", Thousandths(Time::Realtime()))
+        .Set("player", BuiltLevel() ? PlayerReport(BuiltLevel()->PlayerBehaviour()) : DataValue())
+        .Set("tiles", BuiltLevel() ? TilesReport(BuiltLevel()->TilesController()) : DataValue())
+        .Set("save", Codec<SaveLoadData>::Write(Scene::ProjectContainer().Get<ISaveLoadService>().Data()))
+        .Set("texts", Codec<std::vector<std::string>>::Write(canvas::VisibleTexts()))
+        .Set("buttons", std::move(buttons))
+        .Set("errors", Log::ErrorCount());
+}
+
+DataValue CostReport(const std::vector<FrameCost>& costs) {
+    double allocations = 0;
+    int triangles = 0;
+    for (const FrameCost& cost : costs) {
+        allocations += static_cast<double>(cost.allocations);
+        triangles = std::max(triangles, cost.triangles);
+    }
+    return DataValue::Map()
+        .Set("logicMs", Spread(costs, &FrameCost::logicMs))
+        .Set("drawMs", Spread(costs, &FrameCost::drawMs))
+        .Set("allocations", Thousandths(allocations / static_cast<double>(costs.size())))
+        .Set("triangles", triangles);
+}
+
+} // namespace playtest
