@@ -5,12 +5,20 @@
 
 namespace game {
 
+class ResourceTornadoAbsorber;
+
 /// One item of a resource, lying in the world or on its way into a whirl.
 class AbsorbingGameResource final : public Component {
 public:
     void Describe(Fields& fields) override;
 
     game::GameResourceType GameResourceType() const { return gameResourceType; }
+
+    /// Begins the flight to a point in the whirl's own space, as a child of the whirl.
+    void SetTornado(ResourceTornadoAbsorber& tornado, Vec3 targetPosition, float absorbSpeedMultiplier);
+    /// One step of the flight. True when the item has arrived.
+    bool UpdateAbsorption(float deltaTime, float absorbSpeed, const Curve& speedToCenterCurve);
+    bool IsInFlight() const { return static_cast<bool>(_absorber); }
 
     /// Ends the item's use: its pool, if it has one, takes it back.
     void Despawn();
@@ -35,6 +43,14 @@ private:
     Vec3 rotationRangeMin{200};
     Vec3 rotationRangeMax{720};
     Vec3 originalScale{0.7f};
+
+    Ref<ResourceTornadoAbsorber> _absorber;
+    Vec3 _rotationSpeed;
+    Vec3 _startPosition;
+    Vec3 _targetPosition;
+    float _absorbSpeedMultiplier = 1;
+    float _currentHeightMultiplier = 1;
+    float _passedT = 0;
 };
 
 } // namespace game
