@@ -51,6 +51,8 @@ void GameTest::Define(std::string_view folder, const std::string& yaml) {
 void GameTest::DefineLevel(LevelType level, const std::string& nodes) {
     const DataValue ownNodes = ParseYaml(nodes, "the test's level");
     DataValue scene = DataValue::List().Add(DataValue::Map().Set("template", "LevelCore"));
+    const auto isPlayer = [](const DataValue& node) { return node["template"].Text() == "Player"; };
+    if (std::ranges::none_of(ownNodes.Items(), isPlayer)) scene.Add(DataValue::Map().Set("template", "Player"));
     for (const DataValue& node : ownNodes.Items()) scene.Add(node);
     Define(Scene::Folder,
            fmt::format("{}: {}", AssetKeys::SceneKeys::LevelTypeToAssetKey(level).value(), WriteJson(scene)));

@@ -5,6 +5,9 @@
 
 namespace game {
 
+class CoinsUI;
+class TileProgressionUI;
+
 /// Where gameplay finds the parts of the HUD.
 class MenuUI final : public SceneSingleton<MenuUI> {
 public:
@@ -14,10 +17,13 @@ public:
     Node& UIHolder() const { return *uiHolder; }
     /// An anchor at the middle of the screen.
     Node& MiddleTranform() const { return *middle; }
+    game::TileProgressionUI& TileProgressionUI() const { return *_tileProgressionUI; }
 
 private:
     Ref<Node> uiHolder;
+    Ref<CoinsUI> coinsUI;
     Ref<Node> middle;
+    Ref<game::TileProgressionUI> _tileProgressionUI;
 };
 
 } // namespace game

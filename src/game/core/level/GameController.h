@@ -5,18 +5,32 @@
 
 namespace game {
 
+class CameraController;
+class PlayerBehaviour;
+class SpellsController;
+class TilesController;
+
 /// The root object of one build of a level, through which gameplay reaches the level's main parts.
 class GameController final : public Object {
 public:
-    explicit GameController(LevelType currentLevel) : _currentLevel(currentLevel) {}
+    GameController(LevelType currentLevel, std::unique_ptr<game::TilesController> tilesController, game::CameraController& cameraController, game::PlayerBehaviour& playerBehaviour, game::SpellsController& spellsController);
+    ~GameController() override;
 
     /// Brings the parts to life, in the order in which they depend on each other.
     Task<> Initialize();
 
     LevelType CurrentLevel() const { return _currentLevel; }
+    game::TilesController& TilesController() const { return *_tilesController; }
+    game::CameraController& CameraController() const { return *_cameraController; }
+    game::PlayerBehaviour& PlayerBehaviour() const { return *_playerBehaviour; }
+    game::SpellsController& SpellsController() const { return *_spellsController; }
 
 private:
     LevelType _currentLevel;
+    std::unique_ptr<game::TilesController> _tilesController;
+    Ref<game::CameraController> _cameraController;
+    Ref<game::PlayerBehaviour> _playerBehaviour;
+    Ref<game::SpellsController> _spellsController;
 };
 
 } // namespace game

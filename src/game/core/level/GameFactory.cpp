@@ -1,6 +1,11 @@
 #include "game/core/level/GameFactory.h"
 
 #include "game/core/application/IInjectService.h"
+#include "game/core/application/AssetKeys.h"
+#include "game/player/PlayerBehaviour.h"
+#include "game/player/camera/CameraController.h"
+#include "game/player/spells/SpellsController.h"
+#include "game/world/tiles/TilesController.h"
 #include "game/core/save/ISaveLoadService.h"
 #include "game/services/analytics/IAnalyticsService.h"
 
@@ -33,10 +38,23 @@ Task<> GameFactory::InitializeGameController(LevelType levelType) {
     _loadedLevel = levelType;
     SaveLevelType(levelType);
 
-    _gameController = std::make_unique<game::GameController>(levelType);
+    std::unique_ptr<TilesController> tiles = InstantiateTilesController();
+    const Ref<PlayerBehaviour> player = RegisterPlayerBehaviour();
+    const auto camera = co_await LoadAndInstantiate<CameraController>(std::string(AssetKeys::TemplateKeys::CameraControllerKey));
+    const auto spells = co_await LoadAndInstantiate<SpellsController>(std::string(AssetKeys::TemplateKeys::SpellsController));
+
+    _gameController = std::make_unique<game::GameController>(levelType, std::move(tiles), *camera, *player, *spells);
     _injectService->Inject(*_gameController);
     co_await _gameController->Initialize();
 }
+
+std::unique_ptr<TilesController> GameFactory::InstantiateTilesController() const {
+    auto tiles = std::make_unique<TilesController>();
+    _injectService->Inject(*tiles);
+    return tiles;
+}
+
+PlayerBehaviour& GameFactory::RegisterPlayerBehaviour() { return RequireInScene<PlayerBehaviour>(); }
 
 void GameFactory::SaveLevelType(LevelType levelType) {
     _saveLoadService->Data().GameData.CurrentLevel.SetValue(levelType);

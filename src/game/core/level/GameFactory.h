@@ -29,6 +29,8 @@ public:
 
 private:
     Task<> InitializeGameController(LevelType levelType);
+    std::unique_ptr<TilesController> InstantiateTilesController() const;
+    static PlayerBehaviour& RegisterPlayerBehaviour();
     void SaveLevelType(LevelType levelType);
     void ForgetLevel();
 

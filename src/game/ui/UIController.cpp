@@ -1,0 +1,7 @@
+#include "game/ui/UIController.h"
+
+namespace game {
+
+REGISTER_COMPONENT(UIController);
+
+} // namespace game
