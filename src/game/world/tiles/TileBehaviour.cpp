@@ -74,7 +74,9 @@ void TileBehaviour::SetReadyToOpen(Vec3 position) {
     if (_currentState != TileState::Closed) return;
     SetSolid(TileState::ReadyToOpen);
     _tileAnimator->ReadyToOpen();
-    if (spawnFog) _readyToOpenFog = magicSmokeTemplate.Instantiate<MagicSmoke>(position, Euler({0, Random::Range(0, MaxFogTurn), 0}));
+    if (!spawnFog) return;
+    _readyToOpenFog = magicSmokeTemplate.Instantiate<MagicSmoke>(position, Euler({0, Random::Range(0, MaxFogTurn), 0}));
+    _readyToOpenFog->Play();
 }
 
 void TileBehaviour::SetOpened() {
