@@ -65,7 +65,9 @@ void Driver::Ready(Arguments&, DataValue& answer) {
     answer.Set("level", LevelName());
 }
 
-void Driver::Wait(Arguments& arguments, DataValue&) { session.RunFor(arguments.Seconds()); }
+void Driver::Wait(Arguments& arguments, DataValue&) {
+    session.RunFor(arguments.Seconds());
+}
 
 void Driver::Stick(Arguments& arguments, DataValue&) {
     const Vec2 direction{arguments.Number(-1, 1), arguments.Number(-1, 1)};
@@ -74,20 +76,30 @@ void Driver::Stick(Arguments& arguments, DataValue&) {
     session.Step();
 }
 
-void Driver::Tap(Arguments& arguments, DataValue&) { finger.Tap(arguments.Rest()); }
+void Driver::Tap(Arguments& arguments, DataValue&) {
+    finger.Tap(arguments.Rest());
+}
 
 void Driver::Type(Arguments& arguments, DataValue&) {
     Input::QueueText(arguments.Rest());
     session.Step();
 }
 
-void Driver::Monkey(Arguments& arguments, DataValue&) { RunMonkey(session, finger, random, arguments.Seconds()); }
+void Driver::Monkey(Arguments& arguments, DataValue&) {
+    RunMonkey(session, finger, random, arguments.Seconds());
+}
 
-void Driver::Background(Arguments&, DataValue&) { session.SetFocused(false); }
+void Driver::Background(Arguments&, DataValue&) {
+    session.SetFocused(false);
+}
 
-void Driver::Foreground(Arguments&, DataValue&) { session.SetFocused(true); }
+void Driver::Foreground(Arguments&, DataValue&) {
+    session.SetFocused(true);
+}
 
-void Driver::Shot(Arguments& arguments, DataValue&) { Renderer::Capture().SavePng(arguments.Rest()); }
+void Driver::Shot(Arguments& arguments, DataValue&) {
+    Renderer::Capture().SavePng(arguments.Rest());
+}
 
 void Driver::Frames(Arguments& arguments, DataValue& answer) {
     const std::int64_t lastFrame = Time::Frame() + RoundToInt(arguments.Number(1, MaxMeasuredFrames));
@@ -96,7 +108,9 @@ void Driver::Frames(Arguments& arguments, DataValue& answer) {
     })));
 }
 
-void Driver::State(Arguments&, DataValue& answer) { answer.Merge(StateReport()); }
+void Driver::State(Arguments&, DataValue& answer) {
+    answer.Merge(StateReport());
+}
 
 void Driver::Level(Arguments& arguments, DataValue& answer) {
     const auto level = ReadContent<LevelType>(arguments.Word());

@@ -38,7 +38,9 @@ void Finger::Tap(std::string_view name) {
                                                : fmt::format("there is no '{}'", name));
 }
 
-void Finger::TapAt(Vec2 pixel) { Drag(pixel, pixel, TapSeconds); }
+void Finger::TapAt(Vec2 pixel) {
+    Drag(pixel, pixel, TapSeconds);
+}
 
 void Finger::Drag(Vec2 from, Vec2 to, double seconds) {
     Lift();

@@ -7,7 +7,9 @@ namespace playtest {
 
 namespace {
 
-Vec2 AnyPixel(RandomGenerator& random) { return Vec2(Screen::Size()) * Vec2{random.Value(), random.Value()}; }
+Vec2 AnyPixel(RandomGenerator& random) {
+    return Vec2(Screen::Size()) * Vec2{random.Value(), random.Value()};
+}
 
 /// Half of the taps are aimed, or small buttons would hardly ever be hit.
 Vec2 TapTarget(RandomGenerator& random) {

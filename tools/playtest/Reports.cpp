@@ -11,9 +11,11 @@ namespace playtest {
 
 namespace {
 
-double Thousandths(double value) { return std::round(value * 1000) / 1000; }
+double Thousandths(double value) {
+    return std::round(value * 1000) / 1000;
+}
 
-DataValue Spread(const std::vector<FrameCost>& costs, double FrameCost::*measure) {
+DataValue Spread(const std::vector<FrameCost>& costs, double FrameCost::* measure) {
     std::vector<double> sorted;
     sorted.reserve(costs.size());
     for (const FrameCost& cost : costs) sorted.push_back(Thousandths(cost.*measure));
@@ -31,17 +33,23 @@ const GameController* BuiltLevel() {
 }
 
 DataValue PlayerReport(const PlayerBehaviour& player) {
-    return DataValue::Map().Set("position", Codec<Vec3>::Write(player.Position())).Set("health", player.Health().Hp()).Set("control", player.HasControl());
+    return DataValue::Map()
+        .Set("position", Codec<Vec3>::Write(player.Position()))
+        .Set("health", player.Health().Hp())
+        .Set("control", player.HasControl());
 }
 
 DataValue TilesReport(const TilesController& tiles) {
-    const auto opened = std::ranges::count_if(tiles.AllTiles(), [](const Ref<TileBehaviour>& tile) { return tile->IsOpened(); });
+    const auto opened =
+        std::ranges::count_if(tiles.AllTiles(), [](const Ref<TileBehaviour>& tile) { return tile->IsOpened(); });
     return DataValue::Map().Set("opened", opened).Set("total", std::ssize(tiles.AllTiles()));
 }
 
 } // namespace
 
-DataValue LevelName() { return BuiltLevel() ? DataValue(EnumName(BuiltLevel()->CurrentLevel())) : DataValue(); }
+DataValue LevelName() {
+    return BuiltLevel() ? DataValue(EnumName(BuiltLevel()->CurrentLevel())) : DataValue();
+}
 
 DataValue StateReport() {
     DataValue buttons = DataValue::List();

@@ -27,14 +27,15 @@ struct Options {
 std::optional<LocalTime> ParseClock(const std::string& text) {
     CalendarTime time;
     char extra = 0;
-    const int read = std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &time.year, &time.month, &time.day, &time.hour,
-                                 &time.minute, &time.second, &extra);
+    const int read = std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &time.year, &time.month, &time.day,
+                                 &time.hour, &time.minute, &time.second, &extra);
     return read == 6 ? time.ToLocalTime() : std::nullopt;
 }
 
 /// An option whose text `parse` turns into its value.
 template <class T, class Parse>
-void AddParsed(CLI::App& command, const std::string& name, const std::string& form, const std::string& help, T& value, Parse parse) {
+void AddParsed(CLI::App& command, const std::string& name, const std::string& form, const std::string& help, T& value,
+               Parse parse) {
     const auto read = [name, form, &value, parse](const std::string& text) {
         const std::optional<T> parsed = parse(text);
         if (!parsed) throw CLI::ValidationError(name, "expected " + form);
@@ -44,10 +45,15 @@ void AddParsed(CLI::App& command, const std::string& name, const std::string& fo
 }
 
 void DeclareOptions(CLI::App& command, Options& options) {
-    command.add_option("--data-dir", options.application.dataFolder, "Where the game is saved; else a temporary folder")->type_name("DIR");
+    command
+        .add_option("--data-dir", options.application.dataFolder, "Where the game is saved; else a temporary folder")
+        ->type_name("DIR");
     command.add_option("--content-dir", options.application.contentFolder, "Where the content is")->type_name("DIR");
-    command.add_option("--seed", options.application.seed, "The seed of the game's random numbers")->capture_default_str();
-    command.add_option("--fps", options.framesPerSecond, "Frames a second")->check(CLI::Range(1, 1000))->capture_default_str();
+    command.add_option("--seed", options.application.seed, "The seed of the game's random numbers")
+        ->capture_default_str();
+    command.add_option("--fps", options.framesPerSecond, "Frames a second")
+        ->check(CLI::Range(1, 1000))
+        ->capture_default_str();
     AddParsed(command, "--size", "WxH", "The screen's size", options.size, Screen::ParseSize);
     AddParsed(command, "--clock", "\"YYYY-MM-DD HH:MM:SS\"", "The wall clock at the start", options.clock, ParseClock);
     command.add_flag("--check-content", options.checkContent, "Load all content and list its faults");
@@ -74,7 +80,8 @@ bool Run(Options options) {
 
     auto ownedClock = std::make_unique<VirtualClock>(options.clock);
     VirtualClock& clock = *ownedClock;
-    Application application(options.application, {.clock = std::move(ownedClock), .display = std::make_unique<OffscreenDisplay>(options.size)});
+    Application application(options.application, {.clock = std::move(ownedClock),
+                                                  .display = std::make_unique<OffscreenDisplay>(options.size)});
     if (options.checkContent) return CheckContent();
     Driver driver(application, clock, options.framesPerSecond, options.application.seed);
     return Play(driver);

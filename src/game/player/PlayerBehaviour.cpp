@@ -44,7 +44,8 @@ void PlayerBehaviour::Describe(Fields& fields) {
     DescribeShows(fields);
 }
 
-void PlayerBehaviour::Construct(ISaveLoadService& saveLoadService, IGameFactory& gameFactory, IGameResourceDropService& gameResourceDropService) {
+void PlayerBehaviour::Construct(ISaveLoadService& saveLoadService, IGameFactory& gameFactory,
+                                IGameResourceDropService& gameResourceDropService) {
     _saveLoadService = &saveLoadService;
     _gameFactory = &gameFactory;
     _gameResourceDropService = &gameResourceDropService;
@@ -76,17 +77,24 @@ void PlayerBehaviour::Initialize() {
     Global<Mixer>().SetListener(GetNode());
     TrackTile();
     ApplyHealthPerk();
-    _saveLoadService->Data().PlayerData.LevelUpData.OnCollectionChanged.Subscribe(*this, &PlayerBehaviour::ApplyHealthPerk);
+    _saveLoadService->Data().PlayerData.LevelUpData.OnCollectionChanged.Subscribe(*this,
+                                                                                  &PlayerBehaviour::ApplyHealthPerk);
 
     _isInitialized = true;
     After(FirstGlowDelay, [this] { _spawnGlow.Play(Position()); });
 }
 
-bool PlayerBehaviour::IsAlive() const { return _health->IsAlive(); }
+bool PlayerBehaviour::IsAlive() const {
+    return _health->IsAlive();
+}
 
-bool PlayerBehaviour::HasControl() const { return _isInitialized && playerMovement->IsEnabled(); }
+bool PlayerBehaviour::HasControl() const {
+    return _isInitialized && playerMovement->IsEnabled();
+}
 
-TileBehaviour* PlayerBehaviour::CurrentTile() const { return _currentTile.Get(); }
+TileBehaviour* PlayerBehaviour::CurrentTile() const {
+    return _currentTile.Get();
+}
 
 void PlayerBehaviour::SetIsControllEnabled(bool value) {
     _isControlGiven = value;
@@ -98,9 +106,13 @@ void PlayerBehaviour::LevelUp(bool toEnable) {
     UpdateControl();
 }
 
-void PlayerBehaviour::UpdateControl() const { playerMovement->SetEnabled(_isControlGiven && !_isLockedByPopUp && _isControllerOn); }
+void PlayerBehaviour::UpdateControl() const {
+    playerMovement->SetEnabled(_isControlGiven && !_isLockedByPopUp && _isControllerOn);
+}
 
-void PlayerBehaviour::SetRotation(Quat rotation) { playerMovement->SetRotation(rotation); }
+void PlayerBehaviour::SetRotation(Quat rotation) {
+    playerMovement->SetRotation(rotation);
+}
 
 void PlayerBehaviour::OnFrame() {
     if (!_isInitialized) return;
@@ -135,7 +147,9 @@ void PlayerBehaviour::PickUpResource(AbsorbingGameResource& absorbingGameResourc
     if (shouldPopUp) PickedUpResource.Raise(*this, absorbingGameResource);
 }
 
-bool PlayerBehaviour::IsGathering() const { return spinAbsorber->AbsorbingItemsCount() > 0 || !_stashedResources.empty(); }
+bool PlayerBehaviour::IsGathering() const {
+    return spinAbsorber->AbsorbingItemsCount() > 0 || !_stashedResources.empty();
+}
 
 void PlayerBehaviour::OnResourceDetected(AbsorbingGameResource& item) {
     if (_passedTime >= _timeToAbsorbNewItem) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Prelude.h"
 #include "engine/particles/ParticleEffect.h"
+#include "game/Prelude.h"
 
 namespace game {
 
@@ -30,7 +30,8 @@ class TileBehaviour;
 class PlayerBehaviour final : public Component {
 public:
     void Describe(Fields& fields) override;
-    void Construct(ISaveLoadService& saveLoadService, IGameFactory& gameFactory, IGameResourceDropService& gameResourceDropService);
+    void Construct(ISaveLoadService& saveLoadService, IGameFactory& gameFactory,
+                   IGameResourceDropService& gameResourceDropService);
 
     /// The last step of building a level. Until then the player does nothing.
     void Initialize();

@@ -149,10 +149,13 @@ void PlayerBehaviour::ChangeControllerState(bool value) {
 }
 
 void PlayerBehaviour::SetVisualVisible(bool value) const {
-    _mesh->ForEachComponent<MeshRenderer>(Search::IncludeInactive, [value](MeshRenderer& renderer) { renderer.SetEnabled(value); });
+    _mesh->ForEachComponent<MeshRenderer>(Search::IncludeInactive,
+                                          [value](MeshRenderer& renderer) { renderer.SetEnabled(value); });
     _footParticles->SetActive(value);
 }
 
-CameraController& PlayerBehaviour::CameraRig() const { return _gameFactory->GameController().CameraController(); }
+CameraController& PlayerBehaviour::CameraRig() const {
+    return _gameFactory->GameController().CameraController();
+}
 
 } // namespace game

@@ -38,11 +38,14 @@ public:
 
     // Exchangers.
 
-    void EnterExchangeZone(Node& uiPos, GameResourceType changingGameResource, GameResourceType endGameResource, float exchangeRate, bool isClaimable) const {
+    void EnterExchangeZone(Node& uiPos, GameResourceType changingGameResource, GameResourceType endGameResource,
+                           float exchangeRate, bool isClaimable) const {
         OnExchangerEnter.Raise(uiPos, changingGameResource, endGameResource, exchangeRate, isClaimable);
     }
     void ExitExchangeZone() const { OnExchangerExit.Raise(); }
-    void Exchange(int countToExchange, int countToSpend) const { OnExchangerPressed.Raise(countToExchange, countToSpend); }
+    void Exchange(int countToExchange, int countToSpend) const {
+        OnExchangerPressed.Raise(countToExchange, countToSpend);
+    }
     void SetExchangeTimer(float time, float fill) const { OnExchangeTimerSet.Raise(time, fill); }
     void SkipExchanger() const { OnExchangerSkipped.Raise(); }
     void ClaimExchanger() const { OnExchangerClaimed.Raise(); }

@@ -13,8 +13,14 @@ namespace {
 constexpr float SettleTime = 1;
 } // namespace
 
-GameController::GameController(LevelType currentLevel, std::unique_ptr<game::TilesController> tilesController, game::CameraController& cameraController, game::PlayerBehaviour& playerBehaviour, game::SpellsController& spellsController)
-    : _currentLevel(currentLevel), _tilesController(std::move(tilesController)), _cameraController(cameraController), _playerBehaviour(playerBehaviour), _spellsController(spellsController) {}
+GameController::GameController(LevelType currentLevel, std::unique_ptr<game::TilesController> tilesController,
+                               game::CameraController& cameraController, game::PlayerBehaviour& playerBehaviour,
+                               game::SpellsController& spellsController)
+    : _currentLevel(currentLevel),
+      _tilesController(std::move(tilesController)),
+      _cameraController(cameraController),
+      _playerBehaviour(playerBehaviour),
+      _spellsController(spellsController) {}
 
 GameController::~GameController() = default;
 

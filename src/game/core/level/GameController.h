@@ -13,7 +13,9 @@ class TilesController;
 /// The root object of one build of a level, through which gameplay reaches the level's main parts.
 class GameController final : public Object {
 public:
-    GameController(LevelType currentLevel, std::unique_ptr<game::TilesController> tilesController, game::CameraController& cameraController, game::PlayerBehaviour& playerBehaviour, game::SpellsController& spellsController);
+    GameController(LevelType currentLevel, std::unique_ptr<game::TilesController> tilesController,
+                   game::CameraController& cameraController, game::PlayerBehaviour& playerBehaviour,
+                   game::SpellsController& spellsController);
     ~GameController() override;
 
     /// Brings the parts to life, in the order in which they depend on each other.

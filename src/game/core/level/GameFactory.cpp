@@ -1,13 +1,13 @@
 #include "game/core/level/GameFactory.h"
 
-#include "game/core/application/IInjectService.h"
 #include "game/core/application/AssetKeys.h"
+#include "game/core/application/IInjectService.h"
+#include "game/core/save/ISaveLoadService.h"
 #include "game/player/PlayerBehaviour.h"
 #include "game/player/camera/CameraController.h"
 #include "game/player/spells/SpellsController.h"
-#include "game/world/tiles/TilesController.h"
-#include "game/core/save/ISaveLoadService.h"
 #include "game/services/analytics/IAnalyticsService.h"
+#include "game/world/tiles/TilesController.h"
 
 namespace game {
 
@@ -40,8 +40,10 @@ Task<> GameFactory::InitializeGameController(LevelType levelType) {
 
     std::unique_ptr<TilesController> tiles = InstantiateTilesController();
     const Ref<PlayerBehaviour> player = RegisterPlayerBehaviour();
-    const auto camera = co_await LoadAndInstantiate<CameraController>(std::string(AssetKeys::TemplateKeys::CameraControllerKey));
-    const auto spells = co_await LoadAndInstantiate<SpellsController>(std::string(AssetKeys::TemplateKeys::SpellsController));
+    const auto camera =
+        co_await LoadAndInstantiate<CameraController>(std::string(AssetKeys::TemplateKeys::CameraControllerKey));
+    const auto spells =
+        co_await LoadAndInstantiate<SpellsController>(std::string(AssetKeys::TemplateKeys::SpellsController));
 
     _gameController = std::make_unique<game::GameController>(levelType, std::move(tiles), *camera, *player, *spells);
     _injectService->Inject(*_gameController);
@@ -54,7 +56,9 @@ std::unique_ptr<TilesController> GameFactory::InstantiateTilesController() const
     return tiles;
 }
 
-PlayerBehaviour& GameFactory::RegisterPlayerBehaviour() { return RequireInScene<PlayerBehaviour>(); }
+PlayerBehaviour& GameFactory::RegisterPlayerBehaviour() {
+    return RequireInScene<PlayerBehaviour>();
+}
 
 void GameFactory::SaveLevelType(LevelType levelType) {
     _saveLoadService->Data().GameData.CurrentLevel.SetValue(levelType);

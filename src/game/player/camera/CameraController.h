@@ -1,11 +1,20 @@
 #pragma once
 
-#include "game/Prelude.h"
 #include "engine/render/Camera.h"
+#include "game/Prelude.h"
 
 namespace game {
 
-enum class PointOfView { PlayerDefault, LookOnTarget, SlowToPlayerDefault, ZoomHard, SlowToPlayerNotFar, LookOnTargetSlow, NoRotation, NoRotationFar };
+enum class PointOfView {
+    PlayerDefault,
+    LookOnTarget,
+    SlowToPlayerDefault,
+    ZoomHard,
+    SlowToPlayerNotFar,
+    LookOnTargetSlow,
+    NoRotation,
+    NoRotationFar
+};
 
 enum class LerpType { Slerp, Lerp };
 

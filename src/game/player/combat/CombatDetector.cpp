@@ -43,7 +43,8 @@ void CombatDetector::AddCombatTarget(CombatTarget& target) {
     std::erase(_currentTargets, Ref<CombatTarget>());
     if (std::ranges::count(_currentTargets, Ref<CombatTarget>(target)) > 0) return;
 
-    target.AddOnPriorityChangedAction(*this, [this](CombatTarget& changed, int priority) { OnPriorityChanged(changed, priority); });
+    target.AddOnPriorityChangedAction(
+        *this, [this](CombatTarget& changed, int priority) { OnPriorityChanged(changed, priority); });
     DetectedNewTarget.Raise(target);
     if (GetMaxPriority() < target.CurrentPriority()) DetectedNewTargetHigherPriority.Raise(target);
     _currentTargets.emplace_back(target);

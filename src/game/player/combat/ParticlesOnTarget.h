@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/Prelude.h"
 #include "engine/particles/LaserEffectBehaviour.h"
 #include "engine/particles/ParticleEffect.h"
 #include "engine/render/effects/LineRenderer.h"
+#include "game/Prelude.h"
 
 namespace game {
 

@@ -28,7 +28,9 @@ void PlayerCombat::Initialize(PlayerBehaviour& playerBehaviour) {
     }
 }
 
-void PlayerCombat::DisableCurrentWand() { _currentWand->DisableWand(); }
+void PlayerCombat::DisableCurrentWand() {
+    _currentWand->DisableWand();
+}
 
 void PlayerCombat::OnFrame() {
     if (!_player) return;
@@ -61,7 +63,9 @@ void PlayerCombat::OnTargetExited() {
     ChooseTarget();
 }
 
-bool PlayerCombat::CanAttack() const { return IsRunning() && !_player->OnAnimated; }
+bool PlayerCombat::CanAttack() const {
+    return IsRunning() && !_player->OnAnimated;
+}
 
 void PlayerCombat::ChooseTarget() {
     if (!CanAttack()) return SetCurrentTarget(nullptr);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Prelude.h"
 #include "engine/animation/AimConstraint.h"
+#include "game/Prelude.h"
 #include "game/player/combat/PlayerCombat.h"
 
 namespace game {

@@ -17,7 +17,8 @@ void GlobalSoundController::StartAmbientSound(int levelNumber) const {
 }
 
 void GlobalSoundController::OnFirstFrame() {
-    _gameFactory->WhenInitialized(*this, [this] { StartAmbientSound(static_cast<int>(_gameFactory->GameController().CurrentLevel())); });
+    _gameFactory->WhenInitialized(
+        *this, [this] { StartAmbientSound(static_cast<int>(_gameFactory->GameController().CurrentLevel())); });
 }
 
 REGISTER_COMPONENT(GlobalSoundController);

@@ -37,7 +37,8 @@ void PlayerAudioController::SetNewLocationData(const Asset<LocationData>& newLoc
 void PlayerAudioController::ResetLastStepSound(const Asset<LocationData>& newLocation) {
     _currentLocation = newLocation;
     const auto entry = std::ranges::find(_stepSoundData, newLocation, &LocationSoundData::LocationData);
-    Global<Mixer>().SetGlobalParameter("LocationData", entry == _stepSoundData.end() ? 0 : static_cast<float>(entry->ParameterId));
+    Global<Mixer>().SetGlobalParameter("LocationData",
+                                       entry == _stepSoundData.end() ? 0 : static_cast<float>(entry->ParameterId));
 }
 
 void PlayerAudioController::OnFirstFrame() {

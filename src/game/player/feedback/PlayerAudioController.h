@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Prelude.h"
 #include "engine/audio/SoundEmitter.h"
+#include "game/Prelude.h"
 #include "game/world/locations/LocationData.h"
 
 namespace game {

@@ -16,7 +16,9 @@ void PlayerStepSound::Step() {
     After(ShortestGap, [this] { delay = false; });
 }
 
-void PlayerStepSound::OnFirstFrame() { RequireComponent<Animator>().OnEvent("Step").Subscribe(*this, &PlayerStepSound::Step); }
+void PlayerStepSound::OnFirstFrame() {
+    RequireComponent<Animator>().OnEvent("Step").Subscribe(*this, &PlayerStepSound::Step);
+}
 
 REGISTER_COMPONENT(PlayerStepSound);
 

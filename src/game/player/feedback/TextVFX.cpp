@@ -22,10 +22,13 @@ void TextVFX::Describe(Fields& fields) {
 }
 
 void TextVFX::NoADAvailable() {
-    if (PooledTextVFX* notice = Launch(noAds, delay, MenuUI::Instance()->MiddleTranform(), textSpawnOffset)) notice->Text->SetText("No ADS Available");
+    if (PooledTextVFX* notice = Launch(noAds, delay, MenuUI::Instance()->MiddleTranform(), textSpawnOffset))
+        notice->Text->SetText("No ADS Available");
 }
 
-void TextVFX::WeakHIT(Node& enemyUiTranfTransform) { Launch(weakHit, weakHitdelay, enemyUiTranfTransform, axis::Up); }
+void TextVFX::WeakHIT(Node& enemyUiTranfTransform) {
+    Launch(weakHit, weakHitdelay, enemyUiTranfTransform, axis::Up);
+}
 
 PooledTextVFX* TextVFX::Launch(const Template& source, bool& isResting, Node& parent, Vec3 offset) {
     constexpr float RestTime = 1;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Prelude.h"
 #include "engine/canvas/widgets/Joystick.h"
+#include "game/Prelude.h"
 #include "game/player/movement/PlayerMovement.h"
 
 namespace game {

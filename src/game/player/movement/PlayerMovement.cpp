@@ -51,9 +51,13 @@ void PlayerMovement::SetMoveDirection(Vec3 direction) {
     if (IsEnabled()) _moveDirection += direction;
 }
 
-void PlayerMovement::ResetMoveDirection() { _moveDirection = _moveDelta = Vec3(0); }
+void PlayerMovement::ResetMoveDirection() {
+    _moveDirection = _moveDelta = Vec3(0);
+}
 
-void PlayerMovement::SetCombatRotation(Vec3 position) { _combatRotation = LookRotation(Flattened(position - GetNode().Position())); }
+void PlayerMovement::SetCombatRotation(Vec3 position) {
+    _combatRotation = LookRotation(Flattened(position - GetNode().Position()));
+}
 
 void PlayerMovement::SetRotation(Quat rotation) {
     _rotationMesh->SetRotation(rotation);
@@ -62,8 +66,11 @@ void PlayerMovement::SetRotation(Quat rotation) {
 
 Vec3 PlayerMovement::GetSpawnPosition() const {
     const LevelData* level = _gameFactory->CurrentLevelData();
-    const TileBehaviour* tile = level ? _gameFactory->GameController().TilesController().TryGetTileByIndex(level->LastVisitedTileId.Value()) : nullptr;
-    const std::optional<RayHit> floor = tile ? Physics::CastRay(tile->SpawnPosition(), axis::Down, FloorRayLength, floorLayerMask) : std::nullopt;
+    const TileBehaviour* tile =
+        level ? _gameFactory->GameController().TilesController().TryGetTileByIndex(level->LastVisitedTileId.Value())
+              : nullptr;
+    const std::optional<RayHit> floor =
+        tile ? Physics::CastRay(tile->SpawnPosition(), axis::Down, FloorRayLength, floorLayerMask) : std::nullopt;
     return floor ? floor->point + axis::Up * SpawnLift : GetNode().Position();
 }
 
@@ -96,7 +103,8 @@ void PlayerMovement::Walk(Vec3 input) {
 void PlayerMovement::Turn() {
     const Quat current = _rotationMesh->Rotation();
     const Quat goal = _inCombat ? _combatRotation : _targetRotation;
-    if (Dot(current, goal) <= SameRotation) _rotationMesh->SetRotation(Nlerp(current, goal, _rotateSpeed * Time::Delta()));
+    if (Dot(current, goal) <= SameRotation)
+        _rotationMesh->SetRotation(Nlerp(current, goal, _rotateSpeed * Time::Delta()));
 }
 
 REGISTER_COMPONENT(PlayerMovement);

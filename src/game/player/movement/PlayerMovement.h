@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Prelude.h"
 #include "engine/physics/CharacterMover.h"
+#include "game/Prelude.h"
 
 namespace game {
 

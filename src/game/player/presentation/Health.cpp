@@ -15,7 +15,9 @@ void Health::Describe(Fields& fields) {
     _maxHp = _startingHealth = _health;
 }
 
-void Health::OnWake() { _combatTarget->OnGetHit.Subscribe(*this, &Health::OnGetHit); }
+void Health::OnWake() {
+    _combatTarget->OnGetHit.Subscribe(*this, &Health::OnGetHit);
+}
 
 void Health::OnFrame() {
     _healPassedTime += Time::Delta();
@@ -26,7 +28,8 @@ void Health::OnFrame() {
 
 void Health::OnGetHit(CombatTarget&, int damage, Vec3) {
     // Before the level is built nobody would hear of a death, and the player would never respawn.
-    if (!IsAlive() || !_gameFactory->IsLevelBuilt() || _gameFactory->GameController().PlayerBehaviour().OnAnimated) return;
+    if (!IsAlive() || !_gameFactory->IsLevelBuilt() || _gameFactory->GameController().PlayerBehaviour().OnAnimated)
+        return;
     _healPassedTime = 0;
     Taptic::Light();
     SetHp(std::max(0.0f, Round(_health - static_cast<float>(damage))));

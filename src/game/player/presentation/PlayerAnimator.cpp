@@ -50,7 +50,9 @@ void PlayerAnimator::EndAttack() {
     });
 }
 
-void PlayerAnimator::SetOnFire(Callback<> setFire, Callback<> endAnim) { StartTask(HoldOutTorch(std::move(setFire), std::move(endAnim))); }
+void PlayerAnimator::SetOnFire(Callback<> setFire, Callback<> endAnim) {
+    StartTask(HoldOutTorch(std::move(setFire), std::move(endAnim)));
+}
 
 Task<> PlayerAnimator::HoldOutTorch(Callback<> setFire, Callback<> endAnim) {
     _animator->SetTrigger("Torch");
@@ -93,7 +95,8 @@ void PlayerAnimator::SetDefaultSettings() {
 
 void PlayerAnimator::OnLateFrame() {
     if (!_playerMovement || !_playerMovement->IsEnabled()) return;
-    const Vec3 target = Inverse(_playerMovement->RotationMesh().Rotation()) * (_playerMovement->MoveDelta() / _playerMovement->LastFrameSpeed());
+    const Vec3 target = Inverse(_playerMovement->RotationMesh().Rotation()) *
+                        (_playerMovement->MoveDelta() / _playerMovement->LastFrameSpeed());
     SetVelocity(MoveTowards(_currentVelocity, target, velocityChangeSpeed * Time::Delta()));
 }
 
@@ -104,7 +107,8 @@ void PlayerAnimator::SetVelocity(Vec3 velocity) {
 }
 
 Tween PlayerAnimator::BlendLayer(AnimationLayer layer, float weight, float duration) {
-    return tween::Value(*this, _animator->LayerWeight(layer), weight, duration, [this, layer](float value) { _animator->SetLayerWeight(layer, value); });
+    return tween::Value(*this, _animator->LayerWeight(layer), weight, duration,
+                        [this, layer](float value) { _animator->SetLayerWeight(layer, value); });
 }
 
 REGISTER_COMPONENT(PlayerAnimator);

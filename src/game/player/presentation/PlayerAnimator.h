@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Prelude.h"
 #include "engine/animation/Animator.h"
+#include "game/Prelude.h"
 #include "game/player/combat/MagicWand.h"
 #include "game/player/movement/PlayerMovement.h"
 

@@ -58,7 +58,9 @@ void PlayerSkinBehaviour::UnlockAndSetSkin(PlayerSkinType playerSkinType) {
     SetSkin(playerSkinType);
 }
 
-void PlayerSkinBehaviour::OnFirstFrame() { SetSkin(_saveLoadService->Data().PlayerData.CurrentSkinType.Value()); }
+void PlayerSkinBehaviour::OnFirstFrame() {
+    SetSkin(_saveLoadService->Data().PlayerData.CurrentSkinType.Value());
+}
 
 void PlayerSkinBehaviour::ShowDefaultParts(bool value) const {
     for (const Ref<Node>& part : defaultSkinMeshParts) part->SetActive(value);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Prelude.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/Prelude.h"
 #include "game/core/foundation/ImprovedBehaviour.h"
 #include "game/player/skins/PlayerSkinType.h"
 

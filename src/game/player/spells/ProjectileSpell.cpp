@@ -29,7 +29,9 @@ void ProjectileSpell::Describe(Fields& fields) {
     fields.Optional("_hitFeedbackOffset", _hitFeedbackOffset);
 }
 
-void ProjectileSpell::Initialize(SpellsController& spellsController) { _spellsController = spellsController; }
+void ProjectileSpell::Initialize(SpellsController& spellsController) {
+    _spellsController = spellsController;
+}
 
 void ProjectileSpell::Launch(Vec3 start, Node& target, bool lockOnTarget, Vec3 offset, bool ignorePlayer) {
     _target = target;
@@ -64,7 +66,8 @@ void ProjectileSpell::HitTarget(CombatTarget* target) {
     if (_isExplosive) Explode(target);
 
     GetNode().SetActive(false);
-    _spellsController->PlaySpellsHit(_hitType, position + _hitFeedbackOffset, _fixedHitFeedbackRotation ? Euler(_hitFeedbackRotation) : Random::Rotation());
+    _spellsController->PlaySpellsHit(_hitType, position + _hitFeedbackOffset,
+                                     _fixedHitFeedbackRotation ? Euler(_hitFeedbackRotation) : Random::Rotation());
     _flightSound.Stop();
     _flightSound.Release();
     Hited.Raise(*this, target);

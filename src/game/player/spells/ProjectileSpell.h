@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/Prelude.h"
 #include "engine/audio/SoundInstance.h"
 #include "engine/particles/ParticleEffect.h"
+#include "game/Prelude.h"
 #include "game/core/foundation/Taptic.h"
 #include "game/player/combat/CombatTarget.h"
 #include "game/player/spells/SpellEffectTypes.h"

@@ -14,7 +14,8 @@ template <class Pool>
 void CheckCovers(const Fields& fields, std::string_view name, const std::vector<Pool>& pools) {
     using Kind = decltype(pools.front().Type());
     for (const std::string_view type : EnumNames<Kind>()) {
-        fields.Check(std::ranges::count(pools, ParseEnum<Kind>(type), &Pool::Type) == 1, fmt::format("{} needs one pool for {}", name, type));
+        fields.Check(std::ranges::count(pools, ParseEnum<Kind>(type), &Pool::Type) == 1,
+                     fmt::format("{} needs one pool for {}", name, type));
     }
 }
 
@@ -41,7 +42,8 @@ void SpellsController::PlaySpellSpawn(SpellSpawnType spawnType, Vec3 position, Q
     if (SpellSpawnPool* pool = FindPool(_spellSpawns, spawnType)) pool->PlayParticles(position, rotation);
 }
 
-void SpellsController::LaunchSpell(SpellProjectileType spellType, Vec3 position, Node& target, bool lockOnTarget, Vec3 offset, bool ignorePlayer) {
+void SpellsController::LaunchSpell(SpellProjectileType spellType, Vec3 position, Node& target, bool lockOnTarget,
+                                   Vec3 offset, bool ignorePlayer) {
     SpellsPool* pool = FindPool(_spells, spellType);
     if (!pool) return;
     SoundInstance sound(SpellShot);

@@ -15,7 +15,8 @@ public:
     void Initialize();
 
     void PlaySpellSpawn(SpellSpawnType spawnType, Vec3 position, Quat rotation);
-    void LaunchSpell(SpellProjectileType spellType, Vec3 position, Node& target, bool lockOnTarget, Vec3 offset, bool ignorePlayer);
+    void LaunchSpell(SpellProjectileType spellType, Vec3 position, Node& target, bool lockOnTarget, Vec3 offset,
+                     bool ignorePlayer);
     void PlaySpellsHit(SpellHitType hitType, Vec3 position, Quat rotation);
 
 private:

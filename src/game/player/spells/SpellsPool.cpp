@@ -16,7 +16,8 @@ void SpellsPool::Initialize(Node& parent, SpellsController& controller) {
     for (int i = 0; i < _startCount; ++i) AddIdleSpell();
 }
 
-ProjectileSpell& SpellsPool::LaunchSpell(Vec3 position, Node& target, bool lockOnTarget, Vec3 offset, bool ignorePlayer) {
+ProjectileSpell& SpellsPool::LaunchSpell(Vec3 position, Node& target, bool lockOnTarget, Vec3 offset,
+                                         bool ignorePlayer) {
     if (_allSpells.empty()) AddIdleSpell();
     ProjectileSpell& spell = *_allSpells.front();
     _allSpells.erase(_allSpells.begin());

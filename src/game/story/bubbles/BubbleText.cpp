@@ -8,7 +8,9 @@ namespace game {
 
 namespace {
 
-bool ContinuesCharacter(char byte) { return (byte & 0xc0) == 0x80; }
+bool ContinuesCharacter(char byte) {
+    return (byte & 0xc0) == 0x80;
+}
 
 } // namespace
 
@@ -37,7 +39,8 @@ void BubbleText::Describe(Fields& fields) {
     fields.Optional("rotate", rotate);
     fields.Required("textOnCharacter", textOnCharacter);
     fields.Required("timeTillHide", timeTillHide);
-    fields.Check(GetNode().LocalScale().y > 0, "a bubble's scale turns its canvas units into the world's, and must be above 0");
+    fields.Check(GetNode().LocalScale().y > 0,
+                 "a bubble's scale turns its canvas units into the world's, and must be above 0");
 }
 
 void BubbleText::EnableBubble(std::string_view text, float size) {
@@ -56,7 +59,8 @@ void BubbleText::Hide() {
 
 void BubbleText::OnPhysicsStep() {
     if (!rotate || !_gameFactory->IsLevelBuilt()) return;
-    const Vec3 toCamera = _gameFactory->GameController().CameraController().MainCamera().GetNode().Position() - GetNode().Position();
+    const Vec3 toCamera =
+        _gameFactory->GameController().CameraController().MainCamera().GetNode().Position() - GetNode().Position();
     GetNode().SetRotation(Slerp(GetNode().Rotation(), LookRotation(toCamera), Time::PhysicsStep * rotationSpeed));
 }
 

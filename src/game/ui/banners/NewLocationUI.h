@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/Prelude.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/Text.h"
+#include "game/Prelude.h"
 #include "game/world/locations/LocationColorChanger.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/Prelude.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Text.h"
+#include "game/Prelude.h"
 
 namespace game {
 

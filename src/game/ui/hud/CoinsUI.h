@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Prelude.h"
 #include "engine/canvas/Text.h"
+#include "game/Prelude.h"
 #include "game/ui/panels/BaseUIBehaviour.h"
 
 namespace game {

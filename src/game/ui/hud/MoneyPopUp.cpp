@@ -5,7 +5,9 @@
 
 namespace game {
 
-PopUpText& MoneyPopUp::Ring::Next() { return *popUps[std::exchange(index, (index + 1) % popUps.size())]; }
+PopUpText& MoneyPopUp::Ring::Next() {
+    return *popUps[std::exchange(index, (index + 1) % popUps.size())];
+}
 
 void MoneyPopUp::Describe(Fields& fields) {
     fields.Optional("_popUpsCount", _popUpsCount);
@@ -17,20 +19,25 @@ void MoneyPopUp::Describe(Fields& fields) {
     fields.Check(_popUpsCount > 0 && levelPopUpsCount > 0, "each ring needs a pop-up");
 }
 
-void MoneyPopUp::ShowPopUp(Vec3 worldPosition, Asset<Sprite> icon, int amount, float scale, float timeScale, bool isGolden) {
+void MoneyPopUp::ShowPopUp(Vec3 worldPosition, Asset<Sprite> icon, int amount, float scale, float timeScale,
+                           bool isGolden) {
     if (!_mainCamera) return;
-    _allPopUps.Next().Show(ConvertWorldPositionToCanvas(worldPosition), std::move(icon), amount, _popUpScale * scale, timeScale, isGolden);
+    _allPopUps.Next().Show(ConvertWorldPositionToCanvas(worldPosition), std::move(icon), amount, _popUpScale * scale,
+                           timeScale, isGolden);
 }
 
 void MoneyPopUp::ShowLevelPopUp(Vec3 worldPosition, int level) {
-    if (_mainCamera) _allLevelPopUps.Next().ShowLowLevel(ConvertWorldPositionToCanvas(worldPosition), _popUpScale, 1, level);
+    if (_mainCamera)
+        _allLevelPopUps.Next().ShowLowLevel(ConvertWorldPositionToCanvas(worldPosition), _popUpScale, 1, level);
 }
 
 Vec2 MoneyPopUp::ConvertWorldPositionToCanvas(Vec3 worldPosition) const {
     return (Vec2(_mainCamera->WorldToViewport(worldPosition)) - 0.5f) * _canvas->Size();
 }
 
-void MoneyPopUp::OnFirstFrame() { _gameFactory->WhenInitialized(*this, &MoneyPopUp::Initialize); }
+void MoneyPopUp::OnFirstFrame() {
+    _gameFactory->WhenInitialized(*this, &MoneyPopUp::Initialize);
+}
 
 void MoneyPopUp::Initialize() {
     _allPopUps = CreatePopUps(_textPopUpTemplate, _popUpsCount);

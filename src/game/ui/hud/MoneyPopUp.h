@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Prelude.h"
 #include "engine/render/Camera.h"
+#include "game/Prelude.h"
 #include "game/core/foundation/SceneSingleton.h"
 #include "game/ui/hud/PopUpText.h"
 

@@ -13,7 +13,8 @@ namespace {
 constexpr int LargestAmountWithExtra = 50;
 }
 
-void PlayerResourcePopUpCounter::Construct(ISaveLoadService& saveLoadService, IStartupFactory& startupFactory, IGameFactory& gameFactory) {
+void PlayerResourcePopUpCounter::Construct(ISaveLoadService& saveLoadService, IStartupFactory& startupFactory,
+                                           IGameFactory& gameFactory) {
     _saveLoadService = &saveLoadService;
     _startupFactory = &startupFactory;
     _gameFactory = &gameFactory;
@@ -30,11 +31,14 @@ std::optional<std::size_t> PlayerResourcePopUpCounter::HasResourceOfType(GameRes
     return entry - _stashedResources.begin();
 }
 
-void PlayerResourcePopUpCounter::OnFirstFrame() { _gameFactory->WhenInitialized(*this, &PlayerResourcePopUpCounter::OnInitialize); }
+void PlayerResourcePopUpCounter::OnFirstFrame() {
+    _gameFactory->WhenInitialized(*this, &PlayerResourcePopUpCounter::OnInitialize);
+}
 
 void PlayerResourcePopUpCounter::OnInitialize() {
     StartTask(ShowRegularly());
-    _gameFactory->GameController().PlayerBehaviour().PickedUpResource.Subscribe(*this, &PlayerResourcePopUpCounter::OnPickedUpResource);
+    _gameFactory->GameController().PlayerBehaviour().PickedUpResource.Subscribe(
+        *this, &PlayerResourcePopUpCounter::OnPickedUpResource);
 }
 
 void PlayerResourcePopUpCounter::OnPickedUpResource(PlayerBehaviour&, AbsorbingGameResource& gameResourceBehaviour) {
@@ -56,10 +60,12 @@ Task<> PlayerResourcePopUpCounter::ShowRegularly() {
 }
 
 void PlayerResourcePopUpCounter::ShowEntry(const StashedResource& entry) const {
-    const ScriptableGameResourceModel* model = _startupFactory->GameResourceModelsPool().GetResourceOfType(entry.gameResourceType);
+    const ScriptableGameResourceModel* model =
+        _startupFactory->GameResourceModelsPool().GetResourceOfType(entry.gameResourceType);
     const auto show = [&](int amount, bool isGolden) {
         const Vec3 position = isGolden ? entry.Position + axis::Up : entry.Position;
-        MoneyPopUp::Instance()->ShowPopUp(position, model ? model->IconSpriteSprite() : nullptr, amount, 1, 1, isGolden);
+        MoneyPopUp::Instance()->ShowPopUp(position, model ? model->IconSpriteSprite() : nullptr, amount, 1, 1,
+                                          isGolden);
     };
     show(entry.Amount, false);
     if (const int extra = ExtraDropAmount(entry)) show(extra, true);
@@ -67,7 +73,8 @@ void PlayerResourcePopUpCounter::ShowEntry(const StashedResource& entry) const {
 
 int PlayerResourcePopUpCounter::ExtraDropAmount(const StashedResource& entry) const {
     SaveLoadData& save = _saveLoadService->Data();
-    const ResourceSaveData* total = save.ResourcesData.Resources.Find([&entry](const ResourceSaveData& saved) { return saved.ResourceType == entry.gameResourceType; });
+    const ResourceSaveData* total = save.ResourcesData.Resources.Find(
+        [&entry](const ResourceSaveData& saved) { return saved.ResourceType == entry.gameResourceType; });
     if (!total || entry.Amount > LargestAmountWithExtra) return 0;
     const float perk = save.PlayerData.PerkSum(LevelUpPerks::ExtraDrop);
     const float fraction = total->Amount - std::floor(total->Amount);

@@ -40,7 +40,8 @@ void PopUpText::ShowLowLevel(Vec2 position, float scale, float timeScale, int le
 }
 
 void PopUpText::UpdatePosition() {
-    _rectTransform->SetAnchoredPosition(Lerp(_startPosition, _startPosition + _targetOffset, _positionCurve.Evaluate(_passedT)));
+    _rectTransform->SetAnchoredPosition(
+        Lerp(_startPosition, _startPosition + _targetOffset, _positionCurve.Evaluate(_passedT)));
 }
 
 void PopUpText::OnFrame() {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/Prelude.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
+#include "game/Prelude.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/Prelude.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
+#include "game/Prelude.h"
 #include "game/world/animation/ScaleAnimation.h"
 #include "game/world/resources/GameResourceType.h"
 

@@ -25,7 +25,8 @@ void ResourcesUI::Init() {
 }
 
 void ResourcesUI::CreateNewResource(GameResourceType gameResource, Asset<Sprite> sprite, float initCount) const {
-    _resourceItemUITemplate.Instantiate<ResourceItemUI>(_resourceCollector.Get()).Initialize(std::move(sprite), initCount, gameResource);
+    _resourceItemUITemplate.Instantiate<ResourceItemUI>(_resourceCollector.Get())
+        .Initialize(std::move(sprite), initCount, gameResource);
 }
 
 void ResourcesUI::BuildRows() const {

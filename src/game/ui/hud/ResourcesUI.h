@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Prelude.h"
 #include "engine/render/Sprite.h"
+#include "game/Prelude.h"
 #include "game/ui/panels/BaseUIBehaviour.h"
 #include "game/world/resources/GameResourceType.h"
 

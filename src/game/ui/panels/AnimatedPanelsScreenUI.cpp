@@ -37,7 +37,9 @@ void AnimatedPanelsScreenUI::HideInstant() {
 Task<> AnimatedPanelsScreenUI::PopIn() {
     for (const UIElementAppearData& panel : panels) {
         co_await DelayRealtime(panel.appearElementDelay);
-        tween::Scale(*panel.elementTransform, panel.endValue, panel.appearElementTime).From(Vec3(panel.startValue)).SetEase(panel.appearElementEase);
+        tween::Scale(*panel.elementTransform, panel.endValue, panel.appearElementTime)
+            .From(Vec3(panel.startValue))
+            .SetEase(panel.appearElementEase);
     }
 }
 

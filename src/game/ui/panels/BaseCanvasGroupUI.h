@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Prelude.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "game/Prelude.h"
 #include "game/ui/panels/BaseUIBehaviour.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Prelude.h"
 #include "engine/canvas/RectTransform.h"
+#include "game/Prelude.h"
 #include "game/core/foundation/ImprovedBehaviour.h"
 
 namespace game {

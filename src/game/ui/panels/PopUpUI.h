@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/Prelude.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/widgets/Button.h"
+#include "game/Prelude.h"
 
 namespace game {
 

@@ -16,11 +16,15 @@ void UIFlicker::Describe(Fields& fields) {
 
 void UIFlicker::StartFlicker() {
     StopFlicker();
-    flickSequence = tween::Sequence(*this).Append(tween::LocalMoveX(*flickHolder, flickMovement.y, flickDuration).From(flickMovement.x).SetEase(Ease::Linear));
+    flickSequence = tween::Sequence(*this).Append(
+        tween::LocalMoveX(*flickHolder, flickMovement.y, flickDuration).From(flickMovement.x).SetEase(Ease::Linear));
     for (const Ref<Image>& image : flickImage) {
         if (image) flickSequence.Join(tween::Fade(*image, flickFade, flickDuration).From(0.0f).SetEase(flickFadeCurve));
     }
-    flickSequence.AppendInterval(flickInterval).SetDelay(Random::Range(flickDelay)).SetLoops(Tween::Forever).SetUnscaled();
+    flickSequence.AppendInterval(flickInterval)
+        .SetDelay(Random::Range(flickDelay))
+        .SetLoops(Tween::Forever)
+        .SetUnscaled();
 }
 
 void UIFlicker::StopFlicker() {

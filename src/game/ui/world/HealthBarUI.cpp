@@ -30,7 +30,8 @@ void HealthBarUI::SetFull() {
 
 void HealthBarUI::OnLateFrame() {
     if (!_gameFactory->IsLevelBuilt() || !healthBar->IsActive()) return;
-    GetNode().SetRotation(LookRotation(_gameFactory->GameController().CameraController().MainCamera().GetNode().Forward()));
+    GetNode().SetRotation(
+        LookRotation(_gameFactory->GameController().CameraController().MainCamera().GetNode().Forward()));
 }
 
 REGISTER_COMPONENT(HealthBarUI);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Prelude.h"
 #include "engine/canvas/Image.h"
+#include "game/Prelude.h"
 
 namespace game {
 

@@ -20,7 +20,8 @@ void WorldResourcesUI::Construct(IGameFactory& gameFactory, IStartupFactory& sta
 void WorldResourcesUI::Initialize(std::span<const TileOpenerData> tileOpenerData) {
     _displays.clear();
     for (const TileOpenerData& line : tileOpenerData) {
-        const ScriptableGameResourceModel* model = _startupFactory->GameResourceModelsPool().GetResourceOfType(line.GameResourceType());
+        const ScriptableGameResourceModel* model =
+            _startupFactory->GameResourceModelsPool().GetResourceOfType(line.GameResourceType());
         auto& display = _displayTemplate.Instantiate<WorldResourceItemDisplayUI>(&GetNode());
         display.SetData(line.CurrentCount, line.TargetCount(), model ? model->IconSpriteSprite() : nullptr);
         _displays.emplace(line.GameResourceType(), display);
@@ -29,11 +30,13 @@ void WorldResourcesUI::Initialize(std::span<const TileOpenerData> tileOpenerData
 }
 
 void WorldResourcesUI::AddOneToResourceCount(GameResourceType gameResourceType) {
-    if (const auto display = _displays.find(gameResourceType); display != _displays.end()) display->second->AddOneToResource();
+    if (const auto display = _displays.find(gameResourceType); display != _displays.end())
+        display->second->AddOneToResource();
 }
 
 void WorldResourcesUI::OnLateFrame() {
-    if (_rotateToCamera && _gameFactory->IsLevelBuilt()) GetNode().SetRotation(_gameFactory->GameController().CameraController().GetNode().Rotation());
+    if (_rotateToCamera && _gameFactory->IsLevelBuilt())
+        GetNode().SetRotation(_gameFactory->GameController().CameraController().GetNode().Rotation());
 }
 
 REGISTER_COMPONENT(WorldResourcesUI);

@@ -12,7 +12,8 @@ void SimpleEntitySpawnAnimation::Describe(Fields& fields) {
 
 void SimpleEntitySpawnAnimation::PlaySpawnAnimation(float delay) {
     // In the middle of an earlier play the node is not at its full size.
-    if (_useStartScaleAsTarget && !_isPlaying) _spawnAnimation.TargetScale = _spawnAnimation.TransformTarget->LocalScale();
+    if (_useStartScaleAsTarget && !_isPlaying)
+        _spawnAnimation.TargetScale = _spawnAnimation.TransformTarget->LocalScale();
     _spawnAnimation.Delay = delay;
     _spawnAnimation.StateEntered();
     _isPlaying = true;

@@ -16,7 +16,9 @@ void SimpleHitScaleAnimation::OnFirstFrame() {
     SetEnabled(false);
 }
 
-void SimpleHitScaleAnimation::OnFrame() { SetEnabled(!UpdateAll({&_impactAnimation, 1})); }
+void SimpleHitScaleAnimation::OnFrame() {
+    SetEnabled(!UpdateAll({&_impactAnimation, 1}));
+}
 
 void SimpleHitScaleAnimation::OnHit() {
     _impactAnimation.StateEntered();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Prelude.h"
 #include "engine/particles/ParticleEffect.h"
+#include "game/Prelude.h"
 #include "game/core/animation/TransformScaleState.h"
 #include "game/player/combat/CombatTarget.h"
 

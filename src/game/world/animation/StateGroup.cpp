@@ -17,7 +17,8 @@ bool UpdateAll(std::span<TransformScaleState> states) {
 }
 
 void CheckTargets(const Fields& fields, std::span<const TransformScaleState> states) {
-    for (const TransformScaleState& state : states) fields.Check(static_cast<bool>(state.TransformTarget), "every state needs its _transformTarget");
+    for (const TransformScaleState& state : states)
+        fields.Check(static_cast<bool>(state.TransformTarget), "every state needs its _transformTarget");
 }
 
 } // namespace game

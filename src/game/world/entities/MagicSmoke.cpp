@@ -7,7 +7,9 @@ void MagicSmoke::ParticleSystemGroup::Describe(Fields& fields) {
     fields.Optional("_stopSpeed", _stopSpeed);
 }
 
-void MagicSmoke::Describe(Fields& fields) { fields.Optional("_particleSystems", _particleSystems); }
+void MagicSmoke::Describe(Fields& fields) {
+    fields.Optional("_particleSystems", _particleSystems);
+}
 
 void MagicSmoke::Play() {
     for (const ParticleSystemGroup& group : _particleSystems) group._particleSystem->Play(Children::Excluded);

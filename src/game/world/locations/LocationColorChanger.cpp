@@ -26,7 +26,9 @@ void LocationColorChanger::OnLevelLoaded(int) {
     ApplyColors();
 }
 
-void LocationColorChanger::OnFirstFrame() { _startColor = _targetColor = _currentColor = _defaultLocation->SkyColor(); }
+void LocationColorChanger::OnFirstFrame() {
+    _startColor = _targetColor = _currentColor = _defaultLocation->SkyColor();
+}
 
 void LocationColorChanger::OnFrame() {
     if (_passedT >= 1) return;
@@ -35,7 +37,8 @@ void LocationColorChanger::OnFrame() {
 }
 
 void LocationColorChanger::OnTileChanged(PlayerBehaviour&, TileBehaviour* tile) {
-    const Asset<LocationData>& location = tile && tile->TileLocationData() ? tile->TileLocationData() : _defaultLocation;
+    const Asset<LocationData>& location =
+        tile && tile->TileLocationData() ? tile->TileLocationData() : _defaultLocation;
     if (location == _currentLocation) return;
     _currentLocation = location;
     _startColor = _currentColor;

@@ -28,7 +28,8 @@ void TileOpenerBehaviour::Describe(Fields& fields) {
     fields.Optional("parentTile", parentTile);
     fields.Check(parentTile && parentTile != targetTile, "an opener stands on one tile and opens another");
     fields.Check(GetComponent<IdProperty>(), "an opener needs an IdProperty on its node");
-    for (const TileOpenerData& line : resourceToOpen) fields.Check(FindLine(line.GameResourceType()) == &line, "an opener lists each kind once");
+    for (const TileOpenerData& line : resourceToOpen)
+        fields.Check(FindLine(line.GameResourceType()) == &line, "an opener lists each kind once");
 }
 
 void TileOpenerBehaviour::Construct(IGameFactory& gameFactory, IGamePoolService& gamePoolService) {
@@ -69,7 +70,8 @@ void TileOpenerBehaviour::WriteRecord() {
     if (!_record) return;
     // Overwritten in place where it can be, since this runs in every frame of a payment.
     StoredList<ResourceSaveData>& paid = _record->ResourceSaveData;
-    if (paid.Count() != std::ssize(resourceToOpen)) paid.UpdateItems(StoredList<ResourceSaveData>::Items(resourceToOpen.size()));
+    if (paid.Count() != std::ssize(resourceToOpen))
+        paid.UpdateItems(StoredList<ResourceSaveData>::Items(resourceToOpen.size()));
     std::ranges::transform(resourceToOpen, paid.begin(), [](const TileOpenerData& line) {
         return ResourceSaveData{line.GameResourceType(), static_cast<float>(line.CurrentCount)};
     });
@@ -143,7 +145,9 @@ void TileOpenerBehaviour::OnItemAbsorbed(AbsorbingGameResource& item) {
     if (IsPaid() && _itemsAbsorber->AbsorbingItemsCount() == 1) OpenTarget();
 }
 
-bool TileOpenerBehaviour::IsPaid() const { return std::ranges::none_of(resourceToOpen, &TileOpenerData::NeedMoreResources); }
+bool TileOpenerBehaviour::IsPaid() const {
+    return std::ranges::none_of(resourceToOpen, &TileOpenerData::NeedMoreResources);
+}
 
 void TileOpenerBehaviour::OpenTarget() {
     if (targetTile->IsOpened()) return;

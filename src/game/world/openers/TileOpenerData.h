@@ -19,7 +19,9 @@ public:
     bool NeedMoreResources() const { return CurrentCount < targetCount; }
 
     void SetMultiplier(float multiplier) { targetCount = CeilToInt(static_cast<float>(targetCount) * multiplier); }
-    void CalculateTimeToSuckOneItem(float totalAbsorbTime) { TimeToSuckOneItem = totalAbsorbTime / static_cast<float>(targetCount); }
+    void CalculateTimeToSuckOneItem(float totalAbsorbTime) {
+        TimeToSuckOneItem = totalAbsorbTime / static_cast<float>(targetCount);
+    }
 
     /// Seconds from one unit to the next.
     float TimeToSuckOneItem = 0;

@@ -14,7 +14,8 @@ void AbsorbingGameResource::Describe(Fields& fields) {
     fields.Optional("originalScale", originalScale);
 }
 
-void AbsorbingGameResource::SetTornado(ResourceTornadoAbsorber& tornado, Vec3 targetPosition, float absorbSpeedMultiplier) {
+void AbsorbingGameResource::SetTornado(ResourceTornadoAbsorber& tornado, Vec3 targetPosition,
+                                       float absorbSpeedMultiplier) {
     _absorber = tornado;
     _targetPosition = targetPosition;
     _absorbSpeedMultiplier = absorbSpeedMultiplier;
@@ -31,7 +32,8 @@ void AbsorbingGameResource::SetTornado(ResourceTornadoAbsorber& tornado, Vec3 ta
 bool AbsorbingGameResource::UpdateAbsorption(float deltaTime, float absorbSpeed, const Curve& speedToCenterCurve) {
     if (absorbSpeed <= 0) return true;
     _passedT += speedToCenterCurve.Evaluate(_passedT) * _absorbSpeedMultiplier * deltaTime / absorbSpeed;
-    const float lift = _absorber->GetAdditionalHeightOverDistanceToCenterNormalized(_passedT) * _currentHeightMultiplier;
+    const float lift =
+        _absorber->GetAdditionalHeightOverDistanceToCenterNormalized(_passedT) * _currentHeightMultiplier;
     GetNode().SetLocalPosition(Lerp(_startPosition, _targetPosition, _passedT) + axis::Up * lift);
     GetNode().SetLocalScale(originalScale * _absorber->GetScaleMultiplier(_passedT));
     meshTransform->Rotate(Euler(_rotationSpeed * deltaTime));

@@ -15,7 +15,8 @@ std::span<const GameResourceType> GameResourceDropService::QuestResourceTypes() 
 void GameResourceDropService::SpawnItemsInPlayer(const ResourceDropProperty& resourceDropProperty, Vec3 spawnPosition) {
     PlayerBehaviour& player = _gameFactory->GameController().PlayerBehaviour();
     for (int i = 0; i < resourceDropProperty.DropCount(); ++i) {
-        AbsorbingGameResource& item = _gamePoolService->GetAbsorbingGameResource(resourceDropProperty.GameResourceType());
+        AbsorbingGameResource& item =
+            _gamePoolService->GetAbsorbingGameResource(resourceDropProperty.GameResourceType());
         item.GetNode().SetPosition(spawnPosition);
         player.PickUpResource(item, resourceDropProperty.AdDrop(), true);
     }

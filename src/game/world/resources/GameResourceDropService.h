@@ -11,7 +11,8 @@ class IGamePoolService;
 /// Hands pooled items to the player's whirl. Each level has its own.
 class GameResourceDropService final : public IGameResourceDropService {
 public:
-    GameResourceDropService(IGameFactory& gameFactory, IGamePoolService& gamePoolService) : _gameFactory(&gameFactory), _gamePoolService(&gamePoolService) {}
+    GameResourceDropService(IGameFactory& gameFactory, IGamePoolService& gamePoolService)
+        : _gameFactory(&gameFactory), _gamePoolService(&gamePoolService) {}
 
     std::span<const GameResourceType> QuestResourceTypes() const override;
     void SpawnItemsInPlayer(const ResourceDropProperty& resourceDropProperty, Vec3 spawnPosition) override;

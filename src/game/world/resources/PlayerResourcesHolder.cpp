@@ -16,7 +16,8 @@ void PlayerResourcesHolder::Describe(Fields& fields) {
 }
 
 void PlayerResourcesHolder::OnFirstFrame() {
-    for (const ResourceSaveData saved : _saveLoadService->Data().ResourcesData.Resources) AddResources(saved.ResourceType, saved.Amount, true);
+    for (const ResourceSaveData saved : _saveLoadService->Data().ResourcesData.Resources)
+        AddResources(saved.ResourceType, saved.Amount, true);
 }
 
 void PlayerResourcesHolder::AddResources(GameResourceType gameResource, float count, bool startup) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Prelude.h"
 #include "engine/audio/SoundEmitter.h"
+#include "game/Prelude.h"
 #include "game/core/foundation/SceneSingleton.h"
 #include "game/core/helpers/FixedSizedQueue.h"
 #include "game/world/resources/GameResourceType.h"

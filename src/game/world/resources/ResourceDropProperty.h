@@ -9,7 +9,8 @@ namespace game {
 class ResourceDropProperty {
 public:
     ResourceDropProperty() = default;
-    ResourceDropProperty(game::GameResourceType type, int count, bool isAdDrop = false) : gameResourceType(type), adDrop(isAdDrop), dropCount(count) {}
+    ResourceDropProperty(game::GameResourceType type, int count, bool isAdDrop = false)
+        : gameResourceType(type), adDrop(isAdDrop), dropCount(count) {}
 
     void Describe(Fields& fields) {
         fields.Optional("gameResourceType", gameResourceType);

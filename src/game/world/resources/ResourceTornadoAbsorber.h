@@ -15,7 +15,9 @@ public:
     void AbsorbAll();
     int AbsorbingItemsCount() const { return static_cast<int>(_absorbingItems.size()); }
 
-    float GetAdditionalHeightOverDistanceToCenterNormalized(float progress) const { return _heightOverDistanceTornado.Evaluate(progress) * _additionalHeight; }
+    float GetAdditionalHeightOverDistanceToCenterNormalized(float progress) const {
+        return _heightOverDistanceTornado.Evaluate(progress) * _additionalHeight;
+    }
     float GetScaleMultiplier(float progress) const { return _scaleOverDistance.Evaluate(progress); }
 
     Event<AbsorbingGameResource&> ItemStartAbsorbing;

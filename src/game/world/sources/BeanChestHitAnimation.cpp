@@ -18,7 +18,9 @@ void BeanChestHitAnimation::OnFirstFrame() {
     OnHpChanged(StartHp());
 }
 
-void BeanChestHitAnimation::OnFrame() { SetEnabled(!UpdateAll({_currentState, 1})); }
+void BeanChestHitAnimation::OnFrame() {
+    SetEnabled(!UpdateAll({_currentState, 1}));
+}
 
 void BeanChestHitAnimation::OnHpChanged(int newHp) {
     if (newHp < std::ssize(_beans)) _beans[newHp]->SetActive(false);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Prelude.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/Prelude.h"
 #include "game/world/animation/ItemScaleSpawnAnimation.h"
 #include "game/world/sources/SourceLook.h"
 

@@ -30,7 +30,8 @@ void GameResourceSourceBehaviour::Describe(Fields& fields) {
     fields.Check(static_cast<bool>(_combatTarget), "a source needs a CombatTarget on its node");
 }
 
-void GameResourceSourceBehaviour::Construct(IGameFactory& gameFactory, ISaveLoadService& saveLoadService, IGameResourceDropService& gameResourceDropService) {
+void GameResourceSourceBehaviour::Construct(IGameFactory& gameFactory, ISaveLoadService& saveLoadService,
+                                            IGameResourceDropService& gameResourceDropService) {
     _gameFactory = &gameFactory;
     _saveLoadService = &saveLoadService;
     _gameResourceDropService = &gameResourceDropService;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/Prelude.h"
 #include "engine/audio/SoundEmitter.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "game/Prelude.h"
 #include "game/core/helpers/IdProperty.h"
 #include "game/player/combat/CombatTarget.h"
 #include "game/world/resources/ResourceDropProperty.h"
@@ -18,7 +18,8 @@ class ISaveLoadService;
 class GameResourceSourceBehaviour final : public Component {
 public:
     void Describe(Fields& fields) override;
-    void Construct(IGameFactory& gameFactory, ISaveLoadService& saveLoadService, IGameResourceDropService& gameResourceDropService);
+    void Construct(IGameFactory& gameFactory, ISaveLoadService& saveLoadService,
+                   IGameResourceDropService& gameResourceDropService);
 
     int StartHp() const { return _startHp; }
     int Health() const { return _health; }

@@ -2,10 +2,13 @@
 
 namespace game {
 
-void SourceLook::Describe(Fields& fields) { fields.Required("gameResourceSourceBehaviour", gameResourceSourceBehaviour); }
+void SourceLook::Describe(Fields& fields) {
+    fields.Required("gameResourceSourceBehaviour", gameResourceSourceBehaviour);
+}
 
 void SourceLook::OnFirstFrame() {
-    gameResourceSourceBehaviour->HpChanged.Subscribe(*this, [this](GameResourceSourceBehaviour&, int newHp) { OnHpChanged(newHp); });
+    gameResourceSourceBehaviour->HpChanged.Subscribe(
+        *this, [this](GameResourceSourceBehaviour&, int newHp) { OnHpChanged(newHp); });
     SetEnabled(false);
 }
 

@@ -29,7 +29,8 @@ void TileBehaviour::Describe(Fields& fields) {
 }
 
 void TileBehaviour::Initialize() {
-    if (tileItemBehaviours.empty()) SetTileItems(GetNode().GetComponentsInChildren<TileItemBehaviour>(Search::IncludeInactive));
+    if (tileItemBehaviours.empty())
+        SetTileItems(GetNode().GetComponentsInChildren<TileItemBehaviour>(Search::IncludeInactive));
     _bounds = _collider->WorldBounds();
     _tileAnimator->Initialize(tileItemBehaviours);
     _tileAnimator->OnOpenComplete.Subscribe(*this, [this] { _collider->SetTrigger(true); });

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Prelude.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/Prelude.h"
 #include "game/core/helpers/IdProperty.h"
 #include "game/world/locations/LocationData.h"
 #include "game/world/tiles/animation/ITileAnimator.h"

@@ -12,11 +12,12 @@ void TileOpeningEffects::Describe(Fields& fields) {
 }
 
 void TileOpeningEffects::OnFirstFrame() {
-    GetNode().GetComponentInParents<TileBehaviour>()->OnStateChanged.Subscribe(*this, [this](TileBehaviour&, TileState state) {
-        if (state != TileState::Opened || !_gameFactory->IsLevelBuilt()) return;
-        particles->Play();
-        sound->Play();
-    });
+    GetNode().GetComponentInParents<TileBehaviour>()->OnStateChanged.Subscribe(
+        *this, [this](TileBehaviour&, TileState state) {
+            if (state != TileState::Opened || !_gameFactory->IsLevelBuilt()) return;
+            particles->Play();
+            sound->Play();
+        });
 }
 
 REGISTER_COMPONENT(TileOpeningEffects);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/Prelude.h"
 #include "engine/audio/SoundEmitter.h"
 #include "engine/particles/ParticleEffect.h"
+#include "game/Prelude.h"
 
 namespace game {
 

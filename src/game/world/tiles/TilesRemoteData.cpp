@@ -12,7 +12,9 @@ void TileRemoteData::Describe(Fields& fields) {
     fields.Optional("resources", resources);
 }
 
-void TilesRemoteData::Describe(Fields& fields) { fields.Optional("tiles", tiles); }
+void TilesRemoteData::Describe(Fields& fields) {
+    fields.Optional("tiles", tiles);
+}
 
 REGISTER_ASSET(TilesRemoteData);
 

@@ -14,11 +14,17 @@ void PlayerTriggerZone::Enable() {
     GetNode().SetActive(true);
 }
 
-void PlayerTriggerZone::OnFirstFrame() { Area().SetTrigger(true); }
+void PlayerTriggerZone::OnFirstFrame() {
+    Area().SetTrigger(true);
+}
 
-void PlayerTriggerZone::OnTriggerEntered(Collider& other) { Cross(other, true); }
+void PlayerTriggerZone::OnTriggerEntered(Collider& other) {
+    Cross(other, true);
+}
 
-void PlayerTriggerZone::OnTriggerExited(Collider& other) { Cross(other, false); }
+void PlayerTriggerZone::OnTriggerExited(Collider& other) {
+    Cross(other, false);
+}
 
 void PlayerTriggerZone::Cross(const Collider& other, bool isInside) {
     bool& isSpent = isInside ? _onEnterTrigger : _onExitTrigger;

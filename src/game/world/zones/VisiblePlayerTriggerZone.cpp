@@ -29,7 +29,8 @@ void VisiblePlayerTriggerZone::OnPlayerCrossed(bool isInside) {
     // A listener has just disabled the zone: its fade must go on.
     if (!Area().IsEnabled()) return;
     TintTo(isInside ? selectedColor : unSelectedColor)
-        .Join(tween::Scale(spriteRenderer->GetNode(), _defaultScale * (isInside ? SelectedScale : 1), AnimationDuration))
+        .Join(
+            tween::Scale(spriteRenderer->GetNode(), _defaultScale * (isInside ? SelectedScale : 1), AnimationDuration))
         .SetEase(Ease::InBack);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Prelude.h"
 #include "engine/render/effects/SpriteRenderer.h"
+#include "game/Prelude.h"
 #include "game/world/zones/PlayerTriggerZone.h"
 
 namespace game {

@@ -7,14 +7,19 @@
 namespace game {
 namespace {
 
-using testing::ElementsAre;
+using testing::AllOf;
+using testing::Contains;
+using testing::Not;
 
 class LoadingScreen : public GameTest {
 protected:
     LoadingScreen() { Boot("[]"); }
 
     static ILoadingScreenService& Service() { return Get<ILoadingScreenService>(); }
-    static bool BlocksTouches() { return canvas::ElementAt(Vec2(Screen::Size()) * 0.5f) != nullptr; }
+    bool BlocksTouches() const {
+        const Node* touched = canvas::ElementAt({270, 480});
+        return touched && touched->IsUnder(Find("LoadingScreen"));
+    }
     static float Opacity() {
         return Scene::FindFirst<LoadingScreenAnimator>()->RequireComponent<CanvasGroup>().Alpha();
     }
@@ -49,7 +54,7 @@ TEST_F(LoadingScreen, TheBlackLookDropsThePictureUntilTheNextShow) {
     Service().ShowSceneLoadingScreenInstantly(LoadingScreenType::Black);
     EXPECT_FALSE(background.GetSprite());
     EXPECT_EQ(background.GetColor(), Color::Black());
-    EXPECT_THAT(canvas::VisibleTexts(), ElementsAre("Loading..."));
+    EXPECT_THAT(canvas::VisibleTexts(), AllOf(Contains("Loading..."), Not(Contains("Wandisle"))));
 
     Service().ShowSceneLoadingScreenInstantly(LoadingScreenType::Default);
     EXPECT_TRUE(background.GetSprite());

@@ -46,20 +46,22 @@ void TileBaseShowAnimation::StartShowAnimation(Callback<> onEnded, Vec3 playerPo
     if (_spinState.TransformTarget) _spinState.StateEntered();
 
     const Vec3 center = CenterFor(playerPosition);
-    const bool isFarthestFirst = _spawnPriorityType == SpawnPriorityType::AwayFromPlayer || _spawnPriorityType == SpawnPriorityType::OutOfCenter;
+    const bool isFarthestFirst =
+        _spawnPriorityType == SpawnPriorityType::AwayFromPlayer || _spawnPriorityType == SpawnPriorityType::OutOfCenter;
     for (TransformScaleState& state : _states) state.CalculateDistanceToTarget(center);
     std::ranges::sort(_states, {}, &TransformScaleState::DistanceToTargetSquared);
     if (isFarthestFirst) std::ranges::reverse(_states);
     if (_spawnPriorityType == SpawnPriorityType::Random) Random::Shuffle(_states);
 
-    for (float order = 0; TransformScaleState& state : _states) state.Delay = order++ * _addDelayPerItem;
+    for (float order = 0; TransformScaleState & state : _states) state.Delay = order++ * _addDelayPerItem;
     EnterAll(_states);
     PlayEntities(center, isFarthestFirst);
     SetEnabled(true);
 }
 
 Vec3 TileBaseShowAnimation::CenterFor(Vec3 playerPosition) const {
-    if (_spawnPriorityType == SpawnPriorityType::NearPlayer || _spawnPriorityType == SpawnPriorityType::AwayFromPlayer) return playerPosition;
+    if (_spawnPriorityType == SpawnPriorityType::NearPlayer || _spawnPriorityType == SpawnPriorityType::AwayFromPlayer)
+        return playerPosition;
     return (_spinState.TransformTarget ? *_spinState.TransformTarget : GetNode()).Position();
 }
 
@@ -67,7 +69,8 @@ void TileBaseShowAnimation::PlayEntities(Vec3 center, bool isFarthestFirst) cons
     for (const Ref<Entity>& entity : _entities) {
         const float distance = DistanceSquared(entity->GetNode().Position(), center);
         const auto neighbour = std::ranges::find_if(_states, [&](const TransformScaleState& state) {
-            return isFarthestFirst ? state.DistanceToTargetSquared() <= distance : state.DistanceToTargetSquared() >= distance;
+            return isFarthestFirst ? state.DistanceToTargetSquared() <= distance
+                                   : state.DistanceToTargetSquared() >= distance;
         });
         const bool isAmongStates = neighbour != _states.begin() && neighbour != _states.end();
         const float lastDelay = _states.empty() ? 0 : _states.back().Delay;
