@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "game/Game.h"
 #include "game/core/application/ApplicationStateMachine.h"
+#include "playtest/Level.h"
 #include "playtest/Monkey.h"
 #include "playtest/Reports.h"
 
@@ -42,6 +43,8 @@ Driver::Command Driver::FindCommand(std::string_view name) {
         {"stick", &Driver::Stick},
         {"tap", &Driver::Tap},
         {"type", &Driver::Type},
+        {"goto", &Driver::Goto},
+        {"autoplay", &Driver::Autoplay},
         {"monkey", &Driver::Monkey},
         {"background", &Driver::Background},
         {"foreground", &Driver::Foreground},
@@ -85,6 +88,39 @@ void Driver::Type(Arguments& arguments, DataValue&) {
     session.Step();
 }
 
+void Driver::Goto(Arguments& arguments, DataValue&) {
+    const std::string name = arguments.Rest();
+    const Node* node = Scene::Find(name);
+    if (!node) throw std::runtime_error(fmt::format("there is no '{}'", name));
+    bot.WalkTo(*node);
+}
+
+void Driver::Autoplay(Arguments& arguments, DataValue& answer) {
+    const double seconds = arguments.Seconds();
+    std::optional<LevelType> destination;
+    if (!arguments.IsEmpty()) destination = ReadContent<LevelType>(arguments.Word());
+
+    DataValue levels = DataValue::List();
+    bool wasBuilt = false;
+    const auto hasArrived = [&] {
+        const GameController* level = BuiltLevel();
+        if (!std::exchange(wasBuilt, level != nullptr) && level) levels.Add(LevelName());
+        if (!level || level->CurrentLevel() != destination.value_or(LevelType::Hub)) return false;
+        return destination || Save().QuestsData.LastCompleteLevel.Value() == LevelType::Village;
+    };
+
+    const double start = Time::Realtime();
+    const auto report = [&](bool reached) {
+        answer.Set("reached", reached).Set("seconds", std::round(Time::Realtime() - start)).Set("levels", levels);
+    };
+    try {
+        report(bot.PlayUntil(hasArrived, seconds));
+    } catch (...) {
+        report(false);
+        throw;
+    }
+}
+
 void Driver::Monkey(Arguments& arguments, DataValue&) {
     RunMonkey(session, finger, random, arguments.Seconds());
 }
@@ -102,10 +138,12 @@ void Driver::Shot(Arguments& arguments, DataValue&) {
 }
 
 void Driver::Frames(Arguments& arguments, DataValue& answer) {
-    const std::int64_t lastFrame = Time::Frame() + RoundToInt(arguments.Number(1, MaxMeasuredFrames));
-    answer.Merge(CostReport(session.Measure([&] {
-        while (Time::Frame() < lastFrame) session.Step();
-    })));
+    const int count = RoundToInt(arguments.Number(1, MaxMeasuredFrames));
+    const auto isDone = [lastFrame = Time::Frame() + count] { return Time::Frame() >= lastFrame; };
+    std::vector<FrameCost> costs = session.Measure([&] { bot.PlayUntil(isDone, INFINITY); });
+    // A tap takes several frames, and may have run past the last.
+    costs.resize(count);
+    answer.Merge(CostReport(costs));
 }
 
 void Driver::State(Arguments&, DataValue& answer) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "playtest/Arguments.h"
-#include "playtest/Finger.h"
+#include "playtest/bot/Bot.h"
 
 namespace playtest {
 
@@ -12,6 +12,8 @@ public:
 
     /// The answer has "ok", and "error" when that is false.
     DataValue Execute(std::string_view line);
+    /// For a test that lets the bot play to an end of its own.
+    Bot& GetBot() { return bot; }
     /// True once a command has failed or the game has logged an error.
     bool HasFailed() const { return hasFailedCommand || Log::ErrorCount() > 0; }
 
@@ -25,6 +27,8 @@ private:
     void Stick(Arguments& arguments, DataValue& answer);
     void Tap(Arguments& arguments, DataValue& answer);
     void Type(Arguments& arguments, DataValue& answer);
+    void Goto(Arguments& arguments, DataValue& answer);
+    void Autoplay(Arguments& arguments, DataValue& answer);
     void Monkey(Arguments& arguments, DataValue& answer);
     void Background(Arguments& arguments, DataValue& answer);
     void Foreground(Arguments& arguments, DataValue& answer);
@@ -37,6 +41,7 @@ private:
 
     Session session;
     Finger finger{session};
+    Bot bot{session, finger};
     /// The tool's own, so that its choices leave the game's numbers alone.
     RandomGenerator random;
     bool hasFailedCommand = false;

@@ -30,10 +30,16 @@ std::optional<Vec2> FreeSpotOn(const Joystick& joystick) {
 
 } // namespace
 
+bool Finger::TryTap(std::string_view name) {
+    const std::vector<Ref<Node>> elements = canvas::PressableElements();
+    const auto element = std::ranges::find_if(elements, [name](const Ref<Node>& node) { return HasName(*node, name); });
+    if (element == elements.end()) return false;
+    TapAt(canvas::ScreenRect(**element).value().Center());
+    return true;
+}
+
 void Finger::Tap(std::string_view name) {
-    for (const Ref<Node>& element : canvas::PressableElements()) {
-        if (HasName(*element, name)) return TapAt(canvas::ScreenRect(*element).value().Center());
-    }
+    if (TryTap(name)) return;
     throw std::runtime_error(Scene::Find(name) ? fmt::format("'{}' is hidden, covered or not interactable", name)
                                                : fmt::format("there is no '{}'", name));
 }

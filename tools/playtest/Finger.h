@@ -11,6 +11,8 @@ public:
 
     /// Touches the middle of the screen element with this name or path. Throws when a player could not.
     void Tap(std::string_view name);
+    /// The same, but false in place of the exception.
+    bool TryTap(std::string_view name);
     void TapAt(Vec2 pixel);
     void Drag(Vec2 from, Vec2 to, double seconds);
 

@@ -1,11 +1,9 @@
 #include "playtest/Reports.h"
 
 #include "engine/canvas/CanvasQueries.h"
-#include "game/core/level/IGameFactory.h"
-#include "game/core/save/ISaveLoadService.h"
-#include "game/player/PlayerBehaviour.h"
 #include "game/player/presentation/Health.h"
 #include "game/world/tiles/TilesController.h"
+#include "playtest/Level.h"
 
 namespace playtest {
 
@@ -26,12 +24,6 @@ DataValue Spread(const std::vector<FrameCost>& costs, double FrameCost::* measur
         .Set("max", sorted.back());
 }
 
-/// Null while no level is built.
-const GameController* BuiltLevel() {
-    const IGameFactory& factory = Scene::ProjectContainer().Get<IGameFactory>();
-    return factory.IsLevelBuilt() ? &factory.GameController() : nullptr;
-}
-
 DataValue PlayerReport(const PlayerBehaviour& player) {
     return DataValue::Map()
         .Set("position", Codec<Vec3>::Write(player.Position()))
@@ -40,9 +32,7 @@ DataValue PlayerReport(const PlayerBehaviour& player) {
 }
 
 DataValue TilesReport(const TilesController& tiles) {
-    const auto opened =
-        std::ranges::count_if(tiles.AllTiles(), [](const Ref<TileBehaviour>& tile) { return tile->IsOpened(); });
-    return DataValue::Map().Set("opened", opened).Set("total", std::ssize(tiles.AllTiles()));
+    return DataValue::Map().Set("opened", OpenedTileCount()).Set("total", std::ssize(tiles.AllTiles()));
 }
 
 } // namespace
@@ -59,7 +49,7 @@ DataValue StateReport() {
         .Set("time", Thousandths(Time::Realtime()))
         .Set("player", BuiltLevel() ? PlayerReport(BuiltLevel()->PlayerBehaviour()) : DataValue())
         .Set("tiles", BuiltLevel() ? TilesReport(BuiltLevel()->TilesController()) : DataValue())
-        .Set("save", Codec<SaveLoadData>::Write(Scene::ProjectContainer().Get<ISaveLoadService>().Data()))
+        .Set("save", Codec<SaveLoadData>::Write(Save()))
         .Set("texts", Codec<std::vector<std::string>>::Write(canvas::VisibleTexts()))
         .Set("buttons", std::move(buttons))
         .Set("errors", Log::ErrorCount());

@@ -1,0 +1,100 @@
+#include "playtest/bot/Bot.h"
+
+#include "engine/navigation/Navigation.h"
+#include "game/Game.h"
+#include "game/world/openers/TileOpenerBehaviour.h"
+#include "game/world/tiles/TilesController.h"
+#include "playtest/Level.h"
+
+namespace playtest {
+
+namespace {
+
+constexpr double ThinkInterval = 0.25;
+constexpr double StuckAfter = 300;
+constexpr double LongestWalk = 120;
+constexpr float ArrivalReach = 0.4f;
+/// How far from a solid node's middle the nearest place to stand may be.
+constexpr float LargestSolid = 3.5f;
+
+/// What the bot taps wherever it sees it.
+constexpr std::array<std::string_view, 1> DismissButtons{"CloseAd"};
+
+std::string ProgressMark() {
+    if (!BuiltLevel()) return {};
+    int paid = 0;
+    for (const Ref<TileOpenerBehaviour>& opener : BuiltLevel()->TilesController().AllTileOpeners()) {
+        for (const TileOpenerData& line : opener->Costs()) paid += line.CurrentCount;
+    }
+    return fmt::format("{} {} {} {}", Scene::Name(), OpenedTileCount(), paid, Save().PlayerData.WandLevel.Value());
+}
+
+std::string Whereabouts() {
+    if (!BuiltLevel()) return "while loading " + Scene::Name();
+    const Vec3 position = Player().Position();
+    return fmt::format("in {} at ({:.1f}, {:.1f}, {:.1f}){}", EnumName(BuiltLevel()->CurrentLevel()), position.x,
+                       position.y, position.z, Player().HasControl() ? "" : " without control");
+}
+
+} // namespace
+
+bool Bot::PlayUntil(const Callback<bool()>& isDone, double seconds) {
+    progressTime = Time::Realtime();
+    nextThought = 0;
+    for (const double end = Time::Realtime() + seconds; !isDone() && Time::Realtime() < end;) PlayFrame();
+    finger.Lift();
+    return isDone();
+}
+
+void Bot::WalkTo(const Node& node) {
+    const std::string path = node.Path();
+    const std::optional<Vec3> place = Navigation::NearestPoint(node.Position(), LargestSolid);
+    Walker::Progress walk = place ? Walker::Progress::Walking : Walker::Progress::Blocked;
+    for (const double end = Time::Realtime() + LongestWalk;
+         walk == Walker::Progress::Walking && Time::Realtime() < end;) {
+        // Walking into a portal is getting there.
+        walk = BuiltLevel() ? walker.SteerToward(*place, ArrivalReach) : Walker::Progress::Arrived;
+        session.Step();
+    }
+    finger.Lift();
+    if (walk != Walker::Progress::Arrived)
+        throw std::runtime_error(fmt::format("cannot get to {} {}", path, Whereabouts()));
+}
+
+void Bot::PlayFrame() {
+    const bool canAct = IsLevelReady() && Player().HasControl();
+    if (Time::Realtime() >= nextThought) {
+        nextThought = Time::Realtime() + ThinkInterval;
+        CheckProgress();
+        if (ClearScreen()) return;
+        if (canAct) goal = ChooseGoal();
+    }
+    if (canAct && goal) return PursueGoal();
+    finger.Lift();
+    session.Step();
+}
+
+bool Bot::ClearScreen() {
+    return std::ranges::any_of(DismissButtons, [this](std::string_view button) { return finger.TryTap(button); });
+}
+
+void Bot::PursueGoal() {
+    const bool isThere = walker.SteerToward(goal->place, goal->reach) == Walker::Progress::Arrived;
+    if (isThere && !goal->button.empty() && finger.TryTap(goal->button)) {
+        goal.reset();
+    } else {
+        session.Step();
+    }
+}
+
+void Bot::CheckProgress() {
+    if (std::string mark = ProgressMark(); mark != progress) {
+        progress = std::move(mark);
+        progressTime = Time::Realtime();
+    }
+    if (Time::Realtime() - progressTime < StuckAfter) return;
+    throw std::runtime_error(fmt::format("the bot is stuck {}, {}", Whereabouts(),
+                                         goal ? "wanting " + goal->purpose : "with nothing to do"));
+}
+
+} // namespace playtest

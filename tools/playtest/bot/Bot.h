@@ -1,0 +1,37 @@
+#pragma once
+
+#include "playtest/bot/Goal.h"
+#include "playtest/bot/Walker.h"
+
+namespace playtest {
+
+/// Plays as a person does: it may read anything, but acts only through touches. It finds its next goal in the scene,
+/// so it can take over any save, and a new level needs no new code here.
+class Bot {
+public:
+    Bot(Session& session, Finger& finger) : session(session), finger(finger), walker(finger) {}
+
+    /// Plays until `isDone`, or for at most `seconds`, and tells which. Throws when it is stuck.
+    bool PlayUntil(const Callback<bool()>& isDone, double seconds);
+    /// Walks to a node, or up to it when it is solid. Throws when there is no way.
+    void WalkTo(const Node& node);
+
+private:
+    void PlayFrame();
+    /// Gets rid of whatever covers the game. True when that took a tap.
+    bool ClearScreen();
+    void PursueGoal();
+    void CheckProgress();
+
+    Session& session;
+    Finger& finger;
+    Walker walker;
+
+    std::optional<Goal> goal;
+    double nextThought = 0;
+    /// Changes whenever the game has got further.
+    std::string progress;
+    double progressTime = 0;
+};
+
+} // namespace playtest

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace playtest {
+
+using namespace game;
+
+/// Where the bot wants to stand. Being there does the rest: the wand fires and openers take by themselves.
+struct Goal {
+    /// For a person to read, such as "Book from Porch/Shelf, to pay Porch/ToStudy".
+    std::string purpose;
+    Vec3 place;
+    float reach = 0;
+    /// A button to tap there, whenever it shows.
+    std::string button;
+};
+
+/// Works out from the level as it stands what is best done next. Nothing when there is nothing to do just now.
+std::optional<Goal> ChooseGoal();
+
+} // namespace playtest
