@@ -72,7 +72,8 @@ Rgba8 Painter::Ink(Color color) const {
 
 void Painter::AddBox(const Box& box) {
     if (!(pixelsPerUnit > 0)) return;
-    const float edge = std::max(box.softness, EdgeWidth / pixelsPerUnit);
+    // A square box covers its outermost pixels fully, or the game would glint round the rim of a curtain.
+    const float edge = std::max(box.softness, (box.radius > 0 ? EdgeWidth : 1) / pixelsPerUnit);
     const Vec2 center = box.rect.Center();
     const Vec2 straight = box.rect.size * 0.5f - box.radius;
     const Rgba8 lipInk = Ink(box.lipColor);
