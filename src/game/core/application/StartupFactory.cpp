@@ -1,6 +1,7 @@
 #include "game/core/application/StartupFactory.h"
 
 #include "engine/app/Lifecycle.h"
+#include "game/ads/AdController.h"
 #include "game/core/application/AssetKeys.h"
 #include "game/core/application/SceneLoading.h"
 #include "game/core/loading/ILoadingScreenService.h"
@@ -24,6 +25,7 @@ Task<> StartupFactory::Initialize() {
     _applicationTimeStampService->Init();
     _playTimeService->Initialize();
     co_await RegisterGameResourceModelsPool();
+    AdController::Instance()->Initialize();
     OnInitialize.Raise();
 }
 

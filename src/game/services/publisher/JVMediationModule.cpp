@@ -36,7 +36,7 @@ void JVMediationModule::OnWake() {
 Task<> JVMediationModule::Initialize() {
     JVMediation::Callbacks().Initialization.Raise();
     const bool succeeded = co_await Sdk().Initialize();
-    JVMediation::Callbacks().OnInitialized.Raise(succeeded);
+    JVMediation::Callbacks().Complete(succeeded);
 }
 
 bool JVMediationModule::IsReady(AdFormat format) const {

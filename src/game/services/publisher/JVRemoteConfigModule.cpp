@@ -11,7 +11,7 @@ Task<> JVRemoteConfigModule::Initialize() {
     JVRemoteConfig::Callbacks().Initialization.Raise();
     const std::optional<DataValue> fetched = co_await game::Providers().remoteValues->Fetch();
     if (fetched) values.Merge(*fetched);
-    JVRemoteConfig::Callbacks().OnInitialized.Raise(fetched.has_value());
+    JVRemoteConfig::Callbacks().Complete(fetched.has_value());
 }
 
 } // namespace Jolvane
