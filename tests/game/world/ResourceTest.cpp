@@ -1,0 +1,116 @@
+#include "game/world/resources/AbsorbingGameResource.h"
+#include "game/world/resources/IGameResourceDropService.h"
+#include "game/world/resources/PlayerResourcesHolder.h"
+#include "game/world/sources/GameResourceSourceBehaviour.h"
+#include "support/PlayTest.h"
+
+namespace game {
+namespace {
+
+using enum GameResourceType;
+
+class Resources : public PlayTest {
+protected:
+    static void Drop(GameResourceType type, int count, bool isAdDrop = false) {
+        Get<IGameResourceDropService>().SpawnItemsInPlayer({type, count, isAdDrop}, {3, 0, 0});
+    }
+    static float SavedTotal(SaveLoadData save, GameResourceType type) {
+        const auto* saved = save.ResourcesData.Resources.Find([type](const ResourceSaveData& entry) { return entry.ResourceType == type; });
+        return saved ? saved->Amount : 0;
+    }
+    int VisibleBooks() const {
+        int count = 0;
+        for (int i = 1; i <= 6; ++i) count += Find(fmt::format("Shelf/Book{}", i)).IsActive();
+        return count;
+    }
+};
+
+TEST_F(Resources, ASourceLosesOnePointAHitAndFillsUpOnlyOnceThePlayerHasLeft) {
+    Boot("- {name: Shelf, template: Bookshelf, position: [0, 0, 20], with: {id: 1}}");
+    const auto& shelf = Find<GameResourceSourceBehaviour>("Shelf");
+    Find<CombatTarget>("Shelf").GetHit(40, {});
+    EXPECT_EQ(shelf.Health(), 5);
+    EXPECT_EQ(VisibleBooks(), 5);
+
+    PutPlayerAt({0, 0, 18.4f});
+    RunFor(12);
+    EXPECT_EQ(shelf.Health(), 0);
+    EXPECT_EQ(VisibleBooks(), 0);
+    EXPECT_EQ(Total(Book), 6 + 3);
+
+    PutPlayerAt({});
+    RunFor(1.5);
+    EXPECT_EQ(shelf.Health(), 6);
+    EXPECT_EQ(VisibleBooks(), 6);
+}
+
+TEST_F(Resources, ASourceAboveTheWandsLevelOnlySaysSo) {
+    Boot("- {name: Gem, template: Crystal, position: [0, 0, 3], with: {id: 1, wandLevel: 2}}");
+    RunFor(1);
+    EXPECT_THAT(Texts(), testing::Contains("you need level 2"));
+    EXPECT_EQ(Find<GameResourceSourceBehaviour>("Gem").Health(), 5);
+
+    Save().PlayerData.WandLevel.SetValue(2);
+    RunFor(4);
+    EXPECT_EQ(Total(Crystal), 5 + 3);
+}
+
+TEST_F(Resources, PerksRaiseWhatAnItemIsWorthButNotAKey) {
+    preparedSave.PlayerData.AddToPerkSum(LevelUpPerks::ExtraDrop, 0.25f);
+    preparedSave.PlayerData.AddToPerkSum(LevelUpPerks::ExtraRVDrop, 2);
+    Boot("[]");
+    Drop(Book, 2);
+    Drop(Bean, 2, true);
+    Drop(Key, 1);
+    EXPECT_EQ(Total(Book), 0);
+    RunFor(2);
+    EXPECT_EQ(Total(Book), 2.5f);
+    EXPECT_EQ(Total(Bean), 6);
+    EXPECT_EQ(SavedTotal(WrittenSave(), Key), 1) << "a key is saved at once";
+
+    PlayerResourcesHolder& holder = *PlayerResourcesHolder::Instance();
+    EXPECT_FALSE(holder.TrySpend(Book, 3));
+    EXPECT_TRUE(holder.TrySpend(Book, 2));
+    EXPECT_FALSE(holder.TrySpend(Book, 1));
+    EXPECT_EQ(SavedTotal(Save(), Book), 0.5f);
+}
+
+TEST_F(Resources, ItemsInFlightAreCreditedOnceAtAPauseALevelChangeAndAQuit) {
+    Boot("[]");
+    Drop(Book, 3);
+    Do("background");
+    EXPECT_EQ(SavedTotal(WrittenSave(), Book), 3);
+    Do("foreground");
+    RunFor(2);
+    EXPECT_EQ(Total(Book), 3);
+
+    Drop(Book, 4);
+    EnterLevel(LevelType::Test);
+    EXPECT_EQ(Total(Book), 7);
+
+    Drop(Book, 5);
+    Reboot();
+    EXPECT_EQ(Total(Book), 12);
+}
+
+TEST_F(Resources, LyingItemsArePickedUpOneByOneAndNeverTakenFromAWhirl) {
+    Boot(R"(
+- {name: A, template: LyingItem, position: [9, 0, 0], with: {kind: Egg, model: EggItem}}
+- {name: B, template: LyingItem, position: [9, 0, 0], with: {kind: Egg, model: EggItem}})");
+    int pickUps = 0;
+    Player().PickedUpResource.Subscribe(owner, [&] { ++pickUps; });
+    for (const char* name : {"A", "B"}) {
+        Find<AbsorbingGameResource>(name).OnDespawn.Subscribe(owner, [](AbsorbingGameResource& item) { item.GetNode().SetActive(false); });
+    }
+    Player().GetNode().SetPosition({8, 0, 0});
+    ASSERT_TRUE(RunUntil([&] { return pickUps > 0; }));
+    EXPECT_EQ(pickUps, 1);
+
+    // In flight they leave the collector and enter it again.
+    RunFor(3);
+    EXPECT_EQ(pickUps, 2);
+    EXPECT_EQ(Total(Egg), 2);
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,80 @@
+#include "game/player/movement/PlayerMovement.h"
+#include "game/world/tiles/TilesController.h"
+#include "playtest/AllocationCount.h"
+#include "playtest/Level.h"
+#include "support/PlayTest.h"
+
+namespace game {
+namespace {
+
+using Playthrough = PlayTest;
+
+TEST_F(Playthrough, HarvestHalfPayRestartFinishPayingAndWalkOn) {
+    Boot(LevelType::Test);
+    const auto harvest = [&] {
+        Do("goto PorchShelf");
+        Do("wait 4");
+    };
+    // A shelf gives 6 books and 3 more with the last, and the opener asks for 12.
+    harvest();
+    EXPECT_EQ(Total(GameResourceType::Book), 9);
+    Do("goto ToStudy");
+    Do("wait 2");
+    EXPECT_EQ(Total(GameResourceType::Book), 0);
+
+    Reboot();
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"9", "/12"}));
+    harvest();
+    Do("goto ToStudy");
+    Do("wait 2");
+    Do("goto Study");
+    EXPECT_EQ(Total(GameResourceType::Book), 6);
+    EXPECT_EQ(Player().CurrentTile(), &Find<TileBehaviour>("Study"));
+    EXPECT_EQ(Do("state")["tiles"]["opened"].AsInteger(), 2);
+}
+
+TEST_F(Playthrough, TheBotOpensEveryTileOfTheTestLevel) {
+    Boot(LevelType::Test);
+    const auto total = std::ssize(Get<IGameFactory>().GameController().TilesController().AllTiles());
+    EXPECT_TRUE(MakeDriver().GetBot().PlayUntil([total] { return playtest::OpenedTileCount() == total; }, 900));
+}
+
+TEST_F(Playthrough, WalkingAndHarvestingAllocateNothingOnceWarm) {
+    Boot(LevelType::Test);
+    const auto lap = [&] {
+        std::uint64_t allocations = 0;
+        for (const Vec3& direction : {axis::Right, -axis::Right}) {
+            for (int frame = 0; frame < 240; ++frame) {
+                if (frame < 25) Player().PlayerMovement().SetMoveDirection(direction);
+                // Keeps the autosave, which does allocate, out of the count.
+                if (frame == 0) Get<ISaveLoadService>().ForceSave(), Step();
+                const std::uint64_t before = playtest::AllocationCount();
+                Step();
+                allocations += playtest::AllocationCount() - before;
+            }
+        }
+        RunFor(3);
+        return allocations;
+    };
+    for (int i = 0; i < 4; ++i) lap();
+    const float booksBefore = Total(GameResourceType::Book);
+    EXPECT_EQ(lap(), 0);
+    EXPECT_EQ(Total(GameResourceType::Book), booksBefore + 9);
+}
+
+TEST_F(Playthrough, FaultyCommandsFailWithAReasonAndAMonkeyBreaksNothing) {
+    Boot(LevelType::Test);
+    const std::pair<const char*, const char*> cases[] = {{"wiat 1", "did you mean 'wait'?"}, {"wait", "missing"}, {"wait nan", "not a number"}, {"stick 2 0 1", "from -1 to 1"}, {"tap Nothing", "there is no 'Nothing'"}, {"tap Porch", "hidden, covered"}, {"autoplay 1 Hbu", "did you mean 'Hub'?"}};
+    Do("monkey 30");
+    for (const auto& [command, reason] : cases) EXPECT_THAT(MakeDriver().Execute(command)["error"].Text(), testing::HasSubstr(reason));
+}
+
+TEST_F(Playthrough, ABotThatCannotGetOnSaysWhere) {
+    Boot("[{template: Navigation}, {template: Tile, with: {id: 0, island: PavedIsland}, TileBehaviour: {openOnStart: true}}]");
+    const DataValue answer = MakeDriver().Execute("autoplay 400");
+    EXPECT_EQ(answer["error"].Text(), "the bot is stuck in Test at (0.0, 0.2, 0.0), with nothing to do");
+    EXPECT_EQ(answer["seconds"].AsInteger(), 300);
+}
+
+} // namespace
+} // namespace game
