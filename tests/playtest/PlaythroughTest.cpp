@@ -64,13 +64,22 @@ TEST_F(Playthrough, WalkingAndHarvestingAllocateNothingOnceWarm) {
 
 TEST_F(Playthrough, FaultyCommandsFailWithAReasonAndAMonkeyBreaksNothing) {
     Boot(LevelType::Test);
-    const std::pair<const char*, const char*> cases[] = {{"wiat 1", "did you mean 'wait'?"}, {"wait", "missing"}, {"wait nan", "not a number"}, {"stick 2 0 1", "from -1 to 1"}, {"tap Nothing", "there is no 'Nothing'"}, {"tap Porch", "hidden, covered"}, {"autoplay 1 Hbu", "did you mean 'Hub'?"}};
+    const std::pair<const char*, const char*> cases[] = {{"wiat 1", "did you mean 'wait'?"},
+                                                         {"wait", "missing"},
+                                                         {"wait nan", "not a number"},
+                                                         {"stick 2 0 1", "from -1 to 1"},
+                                                         {"tap Nothing", "there is no 'Nothing'"},
+                                                         {"tap Porch", "hidden, covered"},
+                                                         {"autoplay 1 Hbu", "did you mean 'Hub'?"}};
     Do("monkey 30");
-    for (const auto& [command, reason] : cases) EXPECT_THAT(MakeDriver().Execute(command)["error"].Text(), testing::HasSubstr(reason));
+    for (const auto& [command, reason] : cases)
+        EXPECT_THAT(MakeDriver().Execute(command)["error"].Text(), testing::HasSubstr(reason));
 }
 
 TEST_F(Playthrough, ABotThatCannotGetOnSaysWhere) {
-    Boot("[{template: Navigation}, {template: Tile, with: {id: 0, island: PavedIsland}, TileBehaviour: {openOnStart: true}}]");
+    Boot(
+        "[{template: Navigation}, {template: Tile, with: {id: 0, island: PavedIsland}, TileBehaviour: {openOnStart: "
+        "true}}]");
     const DataValue answer = MakeDriver().Execute("autoplay 400");
     EXPECT_EQ(answer["error"].Text(), "the bot is stuck in Test at (0.0, 0.2, 0.0), with nothing to do");
     EXPECT_EQ(answer["seconds"].AsInteger(), 300);

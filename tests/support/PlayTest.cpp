@@ -16,10 +16,16 @@ void PlayTest::PutPlayerAt(Vec3 position) {
     Step(3);
 }
 
-float PlayTest::Total(GameResourceType type) { return PlayerResourcesHolder::Instance()->Total(type); }
+float PlayTest::Total(GameResourceType type) {
+    return PlayerResourcesHolder::Instance()->Total(type);
+}
 
-void PlayTest::Give(GameResourceType type, float count) { PlayerResourcesHolder::Instance()->AddResources(type, count, false); }
+void PlayTest::Give(GameResourceType type, float count) {
+    PlayerResourcesHolder::Instance()->AddResources(type, count, false);
+}
 
-std::vector<std::string> PlayTest::Texts() { return canvas::VisibleTexts(); }
+std::vector<std::string> PlayTest::Texts() {
+    return canvas::VisibleTexts();
+}
 
 } // namespace game

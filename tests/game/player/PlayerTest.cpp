@@ -49,7 +49,8 @@ TEST_F(Wizard, WalksTheWayTheCameraLooksAtASpeedThatFollowsPushFacingAndPerk) {
     EXPECT_GE(recorder.PlayCount("Footstep"), 2);
 
     PlayerMovement& movement = Player().PlayerMovement();
-    const std::pair<Vec3, float> cases[] = {{{0, 0, 1}, 9}, {{1, 0, 0}, 7.5f}, {{0, 0, -1}, 6}, {{0, 0, 0.2f}, 9 * 0.32f}, {{0, 0, 0.09f}, 0}};
+    const std::pair<Vec3, float> cases[] = {
+        {{0, 0, 1}, 9}, {{1, 0, 0}, 7.5f}, {{0, 0, -1}, 6}, {{0, 0, 0.2f}, 9 * 0.32f}, {{0, 0, 0.09f}, 0}};
     for (const auto& [push, speed] : cases) {
         Player().SetRotation({});
         movement.SetMoveDirection(push);
@@ -141,7 +142,8 @@ TEST_F(Wizard, StrikesTheFirstEnemyInSightBeforeAnySource) {
 - {layer: Wall, position: [23, 0, 0], BoxCollider: {size: [0.5, 8, 2]}}
 - {name: Ignored, template: Dummy, position: [17, 0, 0], with: {priority: -2}}
 - {name: Foe, template: Dummy, position: [20, 0, 5]}
-- {name: Shelf, template: Bookshelf, position: [20, 0, -3], with: {id: 1}})", {"Hidden", "Ignored", "Foe", "Shelf"});
+- {name: Shelf, template: Bookshelf, position: [20, 0, -3], with: {id: 1}})",
+                    {"Hidden", "Ignored", "Foe", "Shelf"});
     PutPlayerAt({20, 0, 0});
     // Half a charge of 0.7 s, a whole one, and the flight.
     RunFor(1.5);
@@ -158,7 +160,8 @@ TEST_F(Wizard, StrikesTheFirstEnemyInSightBeforeAnySource) {
 TEST_F(Wizard, TheDamagePerkIsRoundedAndSkipsProjectiles) {
     BootWithTargets(R"(
 - {name: Beamed, template: Dummy, position: [20, 0, 3], with: {spell: ResourceTornado}}
-- {name: Shot, template: Dummy, position: [40, 0, 3]})", {"Beamed", "Shot"});
+- {name: Shot, template: Dummy, position: [40, 0, 3]})",
+                    {"Beamed", "Shot"});
     const auto firstHitOn = [&](const char* name) {
         damage.clear();
         PutPlayerAt(Find(name).Position() - Vec3(0, 0, 3));
@@ -176,7 +179,8 @@ TEST_F(Wizard, ASpellHitsOnceExplodesRoundItsTargetAndOutlivesIt) {
     BootWithTargets(R"(
 - {name: A, template: Dummy, position: [30, 0, 0]}
 - {name: B, template: Dummy, position: [30, 0, 0]}
-- {name: Far, template: Dummy, position: [30, 0, 9]})", {"A", "B", "Far"});
+- {name: Far, template: Dummy, position: [30, 0, 9]})",
+                    {"A", "B", "Far"});
     Spells().LaunchSpell(SpellProjectileType::IceExplosive, {25, 1, 0}, Find("A"), true, axis::Up, true);
     RunFor(1);
     EXPECT_EQ(damage["A"] + damage["B"], 35 + 20);
@@ -207,7 +211,9 @@ TEST_F(Wizard, AWandTiedToATileShowsWhenItOpensAndAtEveryLaterLoad) {
 }
 
 TEST_F(Wizard, AScrollTeachesItsSpellOnce) {
-    Boot("- {template: Bookshelf, position: [0, 0, 3], with: {id: 1}, children: [{template: SpellScroll, with: {spell: Lightning}}]}");
+    Boot(
+        "- {template: Bookshelf, position: [0, 0, 3], with: {id: 1}, children: [{template: SpellScroll, with: {spell: "
+        "Lightning}}]}");
     ASSERT_TRUE(RunUntil([] { return Player().OnAnimated; }));
     EXPECT_TRUE(Save().PlayerData.SavedSpell.Contains(SpellProjectileType::Lightning));
     Reboot();

@@ -22,7 +22,8 @@ protected:
     /// The counters that show, from the top.
     static std::vector<std::string> Counters() {
         std::vector<std::string> counts;
-        for (const auto& row : Scene::FindAll<ResourceItemUI>()) counts.push_back(row->GetNode().GetComponentInChildren<Text>()->GetText());
+        for (const auto& row : Scene::FindAll<ResourceItemUI>())
+            counts.push_back(row->GetNode().GetComponentInChildren<Text>()->GetText());
         return counts;
     }
 };

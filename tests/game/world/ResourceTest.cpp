@@ -15,7 +15,8 @@ protected:
         Get<IGameResourceDropService>().SpawnItemsInPlayer({type, count, isAdDrop}, {3, 0, 0});
     }
     static float SavedTotal(SaveLoadData save, GameResourceType type) {
-        const auto* saved = save.ResourcesData.Resources.Find([type](const ResourceSaveData& entry) { return entry.ResourceType == type; });
+        const auto* saved = save.ResourcesData.Resources.Find(
+            [type](const ResourceSaveData& entry) { return entry.ResourceType == type; });
         return saved ? saved->Amount : 0;
     }
     int VisibleBooks() const {
@@ -100,7 +101,8 @@ TEST_F(Resources, LyingItemsArePickedUpOneByOneAndNeverTakenFromAWhirl) {
     int pickUps = 0;
     Player().PickedUpResource.Subscribe(owner, [&] { ++pickUps; });
     for (const char* name : {"A", "B"}) {
-        Find<AbsorbingGameResource>(name).OnDespawn.Subscribe(owner, [](AbsorbingGameResource& item) { item.GetNode().SetActive(false); });
+        Find<AbsorbingGameResource>(name).OnDespawn.Subscribe(
+            owner, [](AbsorbingGameResource& item) { item.GetNode().SetActive(false); });
     }
     Player().GetNode().SetPosition({8, 0, 0});
     ASSERT_TRUE(RunUntil([&] { return pickUps > 0; }));

@@ -44,10 +44,13 @@ protected:
     TileState State(std::string_view tile) const { return Find<TileBehaviour>(tile).CurrentState(); }
     int Paid(int line) const { return Find<TileOpenerBehaviour>("ToNorth").Costs()[line].CurrentCount; }
     static int Fogs() { return static_cast<int>(Scene::FindAll<MagicSmoke>().size()); }
-    static int FragmentsOf(const Node& tile) { return static_cast<int>(tile.GetComponentsInChildren<FragmentBehaviour>().size()); }
+    static int FragmentsOf(const Node& tile) {
+        return static_cast<int>(tile.GetComponentsInChildren<FragmentBehaviour>().size());
+    }
 
     void SetCostMultiplier(std::string_view value) {
-        ASSERT_FALSE(ReplaceFile(dataFolder.Path() / "settings.yaml", fmt::format("remote: {{TileOpenerCostMultiplier: {}}}", value)));
+        ASSERT_FALSE(ReplaceFile(dataFolder.Path() / "settings.yaml",
+                                 fmt::format("remote: {{TileOpenerCostMultiplier: {}}}", value)));
     }
 };
 
@@ -121,7 +124,7 @@ TEST_F(TileOpener, AnOpenedTileStaysOpenAndItsOtherOpenersHide) {
     Quit();
     const std::string events = ReadFile(dataFolder.Path() / "events.jsonl").value();
     int reports = 0;
-    for (std::size_t at = 0; (at = events.find("TileOpened", at)) != std::string::npos; ++at) ++reports;
+    for (std::size_t at = 0; (at = events.find("Open Tile", at)) != std::string::npos; ++at) ++reports;
     EXPECT_EQ(reports, 3);
 }
 
@@ -149,7 +152,8 @@ TEST_F(Tiles, TheTileBeforeThePresentOneIsSavedAndIsWhereThePlayerReturns) {
 
     Reboot();
     EXPECT_THAT(Player().Position(), IsNear({0, 0.2f, 12}));
-    EXPECT_EQ(Asset<Material>::Load("DaySky")->GetColor("_SkyGradientBottom"), Asset<LocationData>::Load("Courtyard")->SkyColor());
+    EXPECT_EQ(Asset<Material>::Load("DaySky")->GetColor("_SkyGradientBottom"),
+              Asset<LocationData>::Load("Courtyard")->SkyColor());
 }
 
 TEST_F(Tiles, ZonesFireOnceOrEveryTimeAsTheirKindSays) {
