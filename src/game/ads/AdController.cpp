@@ -37,7 +37,7 @@ void AdController::Describe(Fields& fields) {
     fields.Optional("iterstitialDelay", iterstitialDelay);
     fields.Optional("bannerDelay", bannerDelay);
     fields.Optional("startIterstitialDelay", startIterstitialDelay);
-    fields.Optional("_adOwl", _adOwl);
+    fields.Required("_adOwl", _adOwl);
 }
 
 void AdController::Construct(IGameFactory& gameFactory, ILoadingScreenService& loadingScreenService) {
@@ -88,7 +88,7 @@ Task<> AdController::OwlTimer(float delay) {
 }
 
 void AdController::ShowInterIsComing() {
-    if (!JVMediation::IsInterstitialReady() || !_adOwl) return RegularDelayInter();
+    if (!JVMediation::IsInterstitialReady()) return RegularDelayInter();
     Node& player = _gameFactory->GameController().PlayerBehaviour().GetNode();
     _currentOwl = _adOwl.Instantiate<AdOwl>(player.Position(), Quat(1, 0, 0, 0), &player);
     _currentOwl->GetNode().SetPosition(player.Position() + _currentOwl->SpawnOffset());

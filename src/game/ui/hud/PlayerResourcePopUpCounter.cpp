@@ -6,6 +6,7 @@
 #include "game/core/save/ISaveLoadService.h"
 #include "game/player/PlayerBehaviour.h"
 #include "game/ui/hud/MoneyPopUp.h"
+#include "game/world/potion/LuckyPotionController.h"
 
 namespace game {
 
@@ -67,7 +68,9 @@ void PlayerResourcePopUpCounter::ShowEntry(const StashedResource& entry) const {
         MoneyPopUp::Instance()->ShowPopUp(position, model ? model->IconSpriteSprite() : nullptr, amount, 1, 1,
                                           isGolden);
     };
-    show(entry.Amount, false);
+    const int luckyShare = LuckyPotionController::IsBoostRunning() ? entry.Amount / 2 : 0;
+    if (luckyShare > 0) show(luckyShare, true);
+    show(entry.Amount - luckyShare, false);
     if (const int extra = ExtraDropAmount(entry)) show(extra, true);
 }
 

@@ -1,5 +1,6 @@
 #include "game/world/openers/TileOpenerBehaviour.h"
 
+#include "game/ads/AdController.h"
 #include "game/core/level/IGameFactory.h"
 #include "game/core/pools/IGamePoolService.h"
 #include "game/player/PlayerBehaviour.h"
@@ -153,6 +154,7 @@ void TileOpenerBehaviour::OpenTarget() {
     if (targetTile->IsOpened()) return;
     playerTriggerZone->Disable();
     Hide();
+    targetTile->TileAnimator().OnOpenComplete.SubscribeOnce(*this, [] { AdController::Instance()->TryShowInter(); });
     targetTile->Open(false);
     if (_record) _record->IsUsed.SetValue(true);
 }

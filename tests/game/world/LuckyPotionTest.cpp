@@ -1,0 +1,74 @@
+#include "game/ads/AdsTest.h"
+#include "game/world/potion/LuckyPotionController.h"
+#include "game/world/resources/IGameResourceDropService.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+using enum GameResourceType;
+using testing::Contains;
+using testing::Not;
+using testing::StartsWith;
+
+class LuckyBoost : public AdsTest {
+protected:
+    static bool IsRunning() { return LuckyPotionController::IsBoostRunning(); }
+    void Buy() {
+        Do("tap LuckyPotion");
+        WatchAd();
+    }
+};
+
+TEST_F(LuckyBoost, AWatchedAdvertisementDoublesOrdinaryDrops) {
+    Boot("[]");
+    RunFor(1);
+    Do("tap LuckyPotion");
+    Do("tap CloseAd");
+    EXPECT_FALSE(IsRunning());
+    RunFor(0.5);
+    Buy();
+    EXPECT_TRUE(WrittenSave().GameData.DropBoost.Value());
+    EXPECT_FALSE(IsSilenced());
+
+    auto& drops = Get<IGameResourceDropService>();
+    drops.SpawnItemsInPlayer({Book, 3}, {});
+    drops.SpawnItemsInPlayer({Key, 1}, {});
+    drops.SpawnItemsInPlayer({Bean, 4, true}, {});
+    RunFor(0.3);
+    EXPECT_THAT(Texts(), Contains("+3").Times(2));
+    EXPECT_THAT(Texts(), Not(Contains("+0")));
+    RunFor(4);
+    EXPECT_EQ(Total(Book), 6);
+    EXPECT_EQ(Total(Key), 1);
+    EXPECT_EQ(Total(Bean), 4);
+}
+
+TEST_F(LuckyBoost, RunsByTheWallClockWhetherTheGameIsOpenOrNot) {
+    Boot("[]");
+    RunFor(1);
+    Buy();
+    RebootAfter(100s);
+    RunFor(0.5);
+    EXPECT_TRUE(IsRunning());
+    EXPECT_THAT(Texts(), Contains(StartsWith("03:1")));
+    EXPECT_THAT(Texts(), Not(Contains("x2")));
+
+    Find("HudRoot").SetActive(false);
+    clock->SetLocalNow(clock->LocalNow() + 200s);
+    RunFor(1.1);
+    EXPECT_FALSE(IsRunning());
+    EXPECT_FALSE(WrittenSave().GameData.DropBoost.Value());
+    Find("HudRoot").SetActive(true);
+
+    Buy();
+    EXPECT_TRUE(IsRunning());
+    RebootAfter(300s);
+    RunFor(1);
+    EXPECT_FALSE(IsRunning());
+    Buy();
+    EXPECT_EQ(Save().AnalyticsData.TotalRewardAdWatched.Value(), 3);
+}
+
+} // namespace
+} // namespace game
