@@ -38,6 +38,10 @@ void Animator::SetTrigger(std::string_view name) {
     SetParameter(name, ParameterType::Trigger, 1);
 }
 
+void Animator::ResetTrigger(std::string_view name) {
+    SetParameter(name, ParameterType::Trigger, 0);
+}
+
 void Animator::SetSpeed(float value) {
     speed = std::isfinite(value) && value > 0 ? value : 0;
 }

@@ -27,6 +27,7 @@ public:
     void SetBool(std::string_view name, bool value);
     /// Stays set until a transition uses it.
     void SetTrigger(std::string_view name);
+    void ResetTrigger(std::string_view name);
 
     int LayerCount() const { return static_cast<int>(layers.size()); }
     float LayerWeight(int layer) const { return layers.at(layer).Weight(); }

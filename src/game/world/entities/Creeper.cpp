@@ -77,9 +77,10 @@ void Creeper::Burn() {
     col->SetEnabled(false);
     burnCue.Play();
     for (const Ref<MeshRenderer>& renderer : renderers) {
-        tween::Value(*renderer, renderer->OwnMaterial().GetFloat(Dissolve), 1.0f, burnTime, [renderer](float value) {
-            renderer->OwnMaterial().SetFloat(Dissolve, value);
-        }).SetEase(Ease::Linear).OnComplete(*renderer, [renderer] { renderer->GetNode().SetActive(false); });
+        tween::Value(*renderer, renderer->OwnMaterial().GetFloat(Dissolve), 1.0f, burnTime,
+                     [renderer](float value) { renderer->OwnMaterial().SetFloat(Dissolve, value); })
+            .SetEase(Ease::Linear)
+            .OnComplete(*renderer, [renderer] { renderer->GetNode().SetActive(false); });
     }
     After(burnTime * AfterglowFactor, [this] { GetNode().SetActive(false); });
 }

@@ -1,6 +1,7 @@
 #include "game/world/hints/PathHintBehaviour.h"
 
 #include <ranges>
+
 #include "engine/navigation/Navigation.h"
 #include "game/core/level/IGameFactory.h"
 #include "game/player/PlayerBehaviour.h"
@@ -71,7 +72,8 @@ void PathHintBehaviour::FindArrowPoints(bool isInstant) {
         const PointsPath::Sample sample = _pointsPath.SamplePointByDistance(distance);
         const Quat rotation = LookRotation(-sample.direction);
         if (count == _spawnedArrows.size())
-            _spawnedArrows.emplace_back(arrowTemplate.Instantiate<PointingArrow>(sample.position, rotation, &GetNode()));
+            _spawnedArrows.emplace_back(
+                arrowTemplate.Instantiate<PointingArrow>(sample.position, rotation, &GetNode()));
 
         PointingArrow& arrow = *_spawnedArrows[count++];
         arrow.ShowFrom(*_origin, *_target);
