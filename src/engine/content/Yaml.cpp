@@ -15,6 +15,18 @@ namespace {
 
 /// Aliases of aliases grow without bound otherwise.
 constexpr std::size_t MaxAliasedValues = 200'000;
+constexpr std::string_view MergeKey = "<<";
+
+/// `<<: *other` stands for those members of another map that this one does not give itself.
+DataValue WithMergedMembers(const DataValue& map) {
+    DataValue merged = *map.Find(MergeKey);
+    if (!merged.IsMap()) merged.Fail("expected a map");
+    for (const DataValue& member : map.Items()) {
+        if (member.Key() != MergeKey) merged.Set(member.Key(), member);
+    }
+    merged.SetPlace(map.Place());
+    return merged;
+}
 
 std::string_view KeepForever(std::string_view file) {
     static std::set<std::string, std::less<>> names;
@@ -102,6 +114,7 @@ private:
             for (const DataValue& member : container.Items()) {
                 if (container.Find(member.Key()) != &member) member.Fail("given twice");
             }
+            if (container.Find(MergeKey)) container = WithMergedMembers(container);
         }
         Add(std::move(container), openAnchors.back());
         openAnchors.pop_back();

@@ -2,6 +2,7 @@
 
 #include "game/player/PlayerBehaviour.h"
 #include "game/player/camera/CameraController.h"
+#include "game/player/enemies/EnemyController.h"
 #include "game/player/spells/SpellsController.h"
 #include "game/world/locations/LocationColorChanger.h"
 #include "game/world/tiles/TilesController.h"
@@ -15,18 +16,19 @@ constexpr float SettleTime = 1;
 
 GameController::GameController(LevelType currentLevel, std::unique_ptr<game::TilesController> tilesController,
                                game::CameraController& cameraController, game::PlayerBehaviour& playerBehaviour,
-                               game::SpellsController& spellsController)
+                               game::SpellsController& spellsController, std::unique_ptr<game::EnemyController> enemyController)
     : _currentLevel(currentLevel),
       _tilesController(std::move(tilesController)),
       _cameraController(cameraController),
       _playerBehaviour(playerBehaviour),
-      _spellsController(spellsController) {}
+      _spellsController(spellsController), _enemyController(std::move(enemyController)) {}
 
 GameController::~GameController() = default;
 
 Task<> GameController::Initialize() {
     _cameraController->Initialize();
     _tilesController->Initialize();
+    _enemyController->Initialize();
     _spellsController->Initialize();
     _tilesController->LoadTileState();
     co_await Delay(SettleTime);

@@ -6,6 +6,7 @@
 namespace game {
 
 class CameraController;
+class EnemyController;
 class PlayerBehaviour;
 class SpellsController;
 class TilesController;
@@ -15,7 +16,7 @@ class GameController final : public Object {
 public:
     GameController(LevelType currentLevel, std::unique_ptr<game::TilesController> tilesController,
                    game::CameraController& cameraController, game::PlayerBehaviour& playerBehaviour,
-                   game::SpellsController& spellsController);
+                   game::SpellsController& spellsController, std::unique_ptr<game::EnemyController> enemyController);
     ~GameController() override;
 
     /// Brings the parts to life, in the order in which they depend on each other.
@@ -26,6 +27,7 @@ public:
     game::CameraController& CameraController() const { return *_cameraController; }
     game::PlayerBehaviour& PlayerBehaviour() const { return *_playerBehaviour; }
     game::SpellsController& SpellsController() const { return *_spellsController; }
+    game::EnemyController& EnemyController() const { return *_enemyController; }
 
 private:
     LevelType _currentLevel;
@@ -33,6 +35,7 @@ private:
     Ref<game::CameraController> _cameraController;
     Ref<game::PlayerBehaviour> _playerBehaviour;
     Ref<game::SpellsController> _spellsController;
+    std::unique_ptr<game::EnemyController> _enemyController;
 };
 
 } // namespace game

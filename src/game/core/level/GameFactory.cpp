@@ -5,6 +5,7 @@
 #include "game/core/save/ISaveLoadService.h"
 #include "game/player/PlayerBehaviour.h"
 #include "game/player/camera/CameraController.h"
+#include "game/player/enemies/EnemyController.h"
 #include "game/player/spells/SpellsController.h"
 #include "game/services/analytics/IAnalyticsService.h"
 #include "game/world/tiles/TilesController.h"
@@ -40,12 +41,13 @@ Task<> GameFactory::InitializeGameController(LevelType levelType) {
 
     std::unique_ptr<TilesController> tiles = InstantiateTilesController();
     const Ref<PlayerBehaviour> player = RegisterPlayerBehaviour();
+    std::unique_ptr<EnemyController> enemies = InstantiateEnemyController();
     const auto camera =
         co_await LoadAndInstantiate<CameraController>(std::string(AssetKeys::TemplateKeys::CameraControllerKey));
     const auto spells =
         co_await LoadAndInstantiate<SpellsController>(std::string(AssetKeys::TemplateKeys::SpellsController));
 
-    _gameController = std::make_unique<game::GameController>(levelType, std::move(tiles), *camera, *player, *spells);
+    _gameController = std::make_unique<game::GameController>(levelType, std::move(tiles), *camera, *player, *spells, std::move(enemies));
     _injectService->Inject(*_gameController);
     co_await _gameController->Initialize();
 }
@@ -54,6 +56,12 @@ std::unique_ptr<TilesController> GameFactory::InstantiateTilesController() const
     auto tiles = std::make_unique<TilesController>();
     _injectService->Inject(*tiles);
     return tiles;
+}
+
+std::unique_ptr<EnemyController> GameFactory::InstantiateEnemyController() const {
+    auto enemies = std::make_unique<EnemyController>();
+    _injectService->Inject(*enemies);
+    return enemies;
 }
 
 PlayerBehaviour& GameFactory::RegisterPlayerBehaviour() {

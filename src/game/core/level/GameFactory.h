@@ -30,6 +30,7 @@ public:
 private:
     Task<> InitializeGameController(LevelType levelType);
     std::unique_ptr<TilesController> InstantiateTilesController() const;
+    std::unique_ptr<EnemyController> InstantiateEnemyController() const;
     static PlayerBehaviour& RegisterPlayerBehaviour();
     void SaveLevelType(LevelType levelType);
     void ForgetLevel();
