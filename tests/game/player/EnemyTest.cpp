@@ -19,7 +19,8 @@ protected:
               params: {attack: Trigger}
               Animator:
                 controller: {parameters: {IsMoving: Bool, Idle: Trigger, Death: Trigger, Attack: $attack}, layers: {Base: {states: {Idle: {}}}}}
-              children: [{name: IdleSound, SoundEmitter: &tick {sound: TypingTick}}, {name: MoveSound, SoundEmitter: *tick},
+              children: [{name: Head}, {name: ShootPoint, position: [0, 1, 1]},
+                         {name: IdleSound, SoundEmitter: &tick {sound: TypingTick}}, {name: MoveSound, SoundEmitter: *tick},
                          {name: AttackSound, SoundEmitter: *tick}, {name: HitSound, SoundEmitter: *tick},
                          {name: DieSound, SoundEmitter: *tick}, {name: SpawnSound, SoundEmitter: *tick}]
             AimingDummy: {template: Dummy, with: {attack: Bool}}
