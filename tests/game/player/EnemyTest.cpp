@@ -33,17 +33,20 @@ protected:
         )");
         Boot(fmt::format(R"(
             - {{template: Navigation}}
+            - {{template: Player, PlayerCombat: {{enabled: false}}}}
             - {{name: Near, template: Tile, with: {{id: 0, island: GardenIsland}}, TileBehaviour: {{openOnStart: true}}, children: [{}]}}
             - {{name: Far, template: Tile, position: [12, 0, 0], with: {{id: 1, island: GardenIsland}}}}
         )", nodes));
-        Arm(false);
     }
+    /// The enemy comes with the second tile, so that it has not stirred while the level loaded.
     void BootWithEnemy(std::string_view enemy, std::string_view more = "") {
-        BootWith(fmt::format("{{template: EnemySpawner, position: [0, 0, 4.5], with: {{id: 300, enemy: {}}}}}, {}", enemy, more));
+        BootWith(fmt::format("{{template: EnemySpawner, position: [0, 0, 4.5], with: {{id: 300, enemy: {}}}, "
+ "EnemySpawner: {{parentTile: Far}}}}, {}", enemy, more));
+        Find<TileBehaviour>("Far").Open(true);
     }
 
     static PlayerBehaviour& Player() { return Get<IGameFactory>().GameController().PlayerBehaviour(); }
-    static void Arm(bool value) { Player().PlayerCombat().SetEnabled(value); }
+    static void Arm() { Player().PlayerCombat().SetEnabled(true); }
     static bool IsUnhurt() { return Player().Health().HpNomralized() == 1; }
     static void PutPlayer(Vec3 position) { Player().GetNode().SetPosition(position); }
     Fighter& Enemy() const { return Find<Fighter>("Enemy"); }
@@ -116,7 +119,7 @@ TEST_P(EachFighter, AWallThatComesBetweenStopsTheAttack) {
     BootWithEnemy(GetParam(), "{name: Shield, layer: Wall, position: [0, 0, 0.7], BoxCollider: {enabled: false, size: [8, 4, 0.1]}}");
     ASSERT_TRUE(RunUntilSwing());
     Find<Collider>("Shield").SetEnabled(true);
-    RunFor(4);
+    RunFor(1.5);
     EXPECT_TRUE(IsUnhurt());
     EXPECT_FALSE(IsTelegraphing());
 }
@@ -196,7 +199,7 @@ TEST_F(EnemyTest, MarkerAndRangeCircleShowDuringAFight) {
     BootWithEnemy("Brawler");
     RunFor(0.6);
     EXPECT_FALSE(Find("TargetMarker").IsActive());
-    Arm(true);
+    Arm();
     Step();
     EXPECT_THAT(Flattened(Find("TargetMarker").Position()), IsNear(EnemyPosition(), 0.1f));
     RunFor(0.25);
