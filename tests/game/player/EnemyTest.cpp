@@ -36,12 +36,15 @@ protected:
             - {{template: Player, PlayerCombat: {{enabled: false}}}}
             - {{name: Near, template: Tile, with: {{id: 0, island: GardenIsland}}, TileBehaviour: {{openOnStart: true}}, children: [{}]}}
             - {{name: Far, template: Tile, position: [12, 0, 0], with: {{id: 1, island: GardenIsland}}}}
-        )", nodes));
+        )",
+                         nodes));
     }
     /// The enemy comes with the second tile, so that it has not stirred while the level loaded.
     void BootWithEnemy(std::string_view enemy, std::string_view more = "") {
-        BootWith(fmt::format("{{template: EnemySpawner, position: [0, 0, 4.5], with: {{id: 300, enemy: {}}}, "
- "EnemySpawner: {{parentTile: Far}}}}, {}", enemy, more));
+        BootWith(
+            fmt::format("{{template: EnemySpawner, position: [0, 0, 4.5], with: {{id: 300, enemy: {}}}, "
+                        "EnemySpawner: {{parentTile: Far}}}}, {}",
+                        enemy, more));
         Find<TileBehaviour>("Far").Open(true);
     }
 
@@ -116,7 +119,9 @@ TEST_P(EachFighter, DiesOnceDropsOnceAndReturnsAfterThirtySeconds) {
 }
 
 TEST_P(EachFighter, AWallThatComesBetweenStopsTheAttack) {
-    BootWithEnemy(GetParam(), "{name: Shield, layer: Wall, position: [0, 0, 0.7], BoxCollider: {enabled: false, size: [8, 4, 0.1]}}");
+    BootWithEnemy(
+        GetParam(),
+        "{name: Shield, layer: Wall, position: [0, 0, 0.7], BoxCollider: {enabled: false, size: [8, 4, 0.1]}}");
     ASSERT_TRUE(RunUntilSwing());
     Find<Collider>("Shield").SetEnabled(true);
     RunFor(1.5);
@@ -135,7 +140,9 @@ TEST_F(EnemyTest, ASwingMissesWhoeverHasLeftTheArc) {
 }
 
 TEST_F(EnemyTest, AnEarlyRespawnIsNotHiddenByTheLastDeath) {
-    BootWith("{template: EnemySpawner, position: [0, 0, 4.5], with: {id: 300, enemy: Brawler}, EnemySpawner: {respawnTime: 2}}");
+    BootWith(
+        "{template: EnemySpawner, position: [0, 0, 4.5], with: {id: 300, enemy: Brawler}, EnemySpawner: {respawnTime: "
+        "2}}");
     Hit(30);
     RunFor(4.5);
     EXPECT_TRUE(Enemy().GetNode().IsActive());
@@ -144,7 +151,9 @@ TEST_F(EnemyTest, AnEarlyRespawnIsNotHiddenByTheLastDeath) {
 }
 
 TEST_F(EnemyTest, ARespawnWaitsForTheShowAndEndsWithTheLevel) {
-    BootWith("{template: EnemySpawner, position: [0, 0, 4.5], with: {id: 300, enemy: Shooter}, EnemySpawner: {respawnTime: 1}}");
+    BootWith(
+        "{template: EnemySpawner, position: [0, 0, 4.5], with: {id: 300, enemy: Shooter}, EnemySpawner: {respawnTime: "
+        "1}}");
     Player().LevelUp(true);
     Hit(30);
     RunFor(5);
@@ -178,7 +187,10 @@ class EachBoss : public EnemyTest, public testing::WithParamInterface<const char
 INSTANTIATE_TEST_SUITE_P(Enemy, EachBoss, testing::Values("{}", "{spawnAfterTileOpen: true, parentTile: Far}"));
 
 TEST_P(EachBoss, ComesOnceWhenItsTilesAreOpenAndStaysBeaten) {
-    BootWith(fmt::format("{{template: BossSpawner, position: [0, 0, 4.5], with: {{id: 300, enemy: Brawler, tiles: [Near, Far]}}, EnemySpawner: {}}}", GetParam()));
+    BootWith(
+        fmt::format("{{template: BossSpawner, position: [0, 0, 4.5], with: {{id: 300, enemy: Brawler, tiles: [Near, "
+                    "Far]}}, EnemySpawner: {}}}",
+                    GetParam()));
     EXPECT_FALSE(Enemy().IsAlive());
     Find<TileBehaviour>("Far").Open(false);
     Hit(10);

@@ -1,5 +1,7 @@
 #include "playtest/bot/Goal.h"
 
+#include "game/player/enemies/BaseEnemy.h"
+#include "game/player/enemies/EnemyController.h"
 #include "game/world/openers/TileOpenerBehaviour.h"
 #include "game/world/resources/PlayerResourcesHolder.h"
 #include "game/world/sources/GameResourceSourceBehaviour.h"
@@ -14,6 +16,8 @@ namespace {
 constexpr float ZoneReach = 0.7f;
 /// Within the wand's range, and far enough away for a source to fill up again.
 constexpr float HarvestReach = 3;
+/// Near enough for the wand to keep to this enemy.
+constexpr float FightReach = 4;
 /// A spent supply is back in about the time that this walk takes.
 constexpr float SpentDetour = 40;
 
@@ -49,6 +53,14 @@ std::optional<Goal> Gather(GameResourceType kind) {
         const Node& node = source->GetNode();
         supply.Offer({fmt::format("{} from {}", EnumName(kind), node.Path()), node.Position(), HarvestReach},
                      source->Health() > 0 ? 0 : SpentDetour);
+    }
+    for (const Ref<EnemySpawner>& spawner : BuiltLevel()->EnemyController().EnemySpawners()) {
+        const BaseEnemy& enemy = spawner->Enemy();
+        const bool comesBack = !spawner->IsBoss() && spawner->ParentTile() && spawner->ParentTile()->IsOpened();
+        if (!Drops(enemy.Drop(), kind) || !(enemy.IsAlive() || comesBack)) continue;
+        const Node& node = enemy.IsAlive() ? enemy.GetNode() : spawner->GetNode();
+        supply.Offer({fmt::format("{} from {}", EnumName(kind), node.Path()), node.Position(), FightReach},
+                     enemy.IsAlive() ? 0 : SpentDetour);
     }
     return supply.best;
 }

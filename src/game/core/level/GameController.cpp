@@ -16,12 +16,14 @@ constexpr float SettleTime = 1;
 
 GameController::GameController(LevelType currentLevel, std::unique_ptr<game::TilesController> tilesController,
                                game::CameraController& cameraController, game::PlayerBehaviour& playerBehaviour,
-                               game::SpellsController& spellsController, std::unique_ptr<game::EnemyController> enemyController)
+                               game::SpellsController& spellsController,
+                               std::unique_ptr<game::EnemyController> enemyController)
     : _currentLevel(currentLevel),
       _tilesController(std::move(tilesController)),
       _cameraController(cameraController),
       _playerBehaviour(playerBehaviour),
-      _spellsController(spellsController), _enemyController(std::move(enemyController)) {}
+      _spellsController(spellsController),
+      _enemyController(std::move(enemyController)) {}
 
 GameController::~GameController() = default;
 

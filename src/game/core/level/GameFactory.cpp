@@ -47,7 +47,8 @@ Task<> GameFactory::InitializeGameController(LevelType levelType) {
     const auto spells =
         co_await LoadAndInstantiate<SpellsController>(std::string(AssetKeys::TemplateKeys::SpellsController));
 
-    _gameController = std::make_unique<game::GameController>(levelType, std::move(tiles), *camera, *player, *spells, std::move(enemies));
+    _gameController = std::make_unique<game::GameController>(levelType, std::move(tiles), *camera, *player, *spells,
+                                                             std::move(enemies));
     _injectService->Inject(*_gameController);
     co_await _gameController->Initialize();
 }

@@ -21,7 +21,8 @@ void EnemySpawner::Describe(Fields& fields) {
 
     _idProperty = GetComponent<game::IdProperty>();
     _spawnAnimation = GetComponent<ItemScaleSpawnAnimation>();
-    fields.Check(_idProperty && _spawnAnimation, "a spawner needs an IdProperty and an ItemScaleSpawnAnimation on its node");
+    fields.Check(_idProperty && _spawnAnimation,
+                 "a spawner needs an IdProperty and an ItemScaleSpawnAnimation on its node");
 }
 
 void EnemySpawner::Construct(IGameFactory& gameFactory, ISaveLoadService& saveLoadService) {

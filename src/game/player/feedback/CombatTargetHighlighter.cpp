@@ -25,7 +25,8 @@ void CombatTargetHighlighter::OnFirstFrame() {
 }
 
 void CombatTargetHighlighter::OnFrame() {
-    if (Target()) GetNode().SetPosition(MoveTowards(GetNode().Position(), GroundPosition(), _moveSpeed * Time::Delta()));
+    if (Target())
+        GetNode().SetPosition(MoveTowards(GetNode().Position(), GroundPosition(), _moveSpeed * Time::Delta()));
     CombatSprite::OnFrame();
 }
 

@@ -44,7 +44,8 @@ void AiStateMeleeAttack::Strike() {
     for (const Ref<Collider>& collider : std::span(colliders).first(count)) {
         auto* target = collider->GetComponent<CombatTarget>();
         if (!target || &collider->GetNode() == &body) continue;
-        if (Angle(Flattened(body.Forward()), Flattened(target->Position() - body.Position())) > _attackAngleRange) continue;
+        if (Angle(Flattened(body.Forward()), Flattened(target->Position() - body.Position())) > _attackAngleRange)
+            continue;
 
         target->GetHit(_damage, body.Position());
         if (traiParticles) traiParticles->Play();
