@@ -1,4 +1,5 @@
 #include "game/ads/AdsTest.h"
+#include "game/player/enemies/BaseEnemy.h"
 #include "game/world/potion/LuckyPotionController.h"
 #include "game/world/resources/IGameResourceDropService.h"
 
@@ -68,6 +69,25 @@ TEST_F(LuckyBoost, RunsByTheWallClockWhetherTheGameIsOpenOrNot) {
     EXPECT_FALSE(IsRunning());
     Buy();
     EXPECT_EQ(Save().AnalyticsData.TotalRewardAdWatched.Value(), 3);
+}
+
+TEST_F(LuckyBoost, ADroppedPotionStartsItAndNoOtherDropsForTenMinutes) {
+    Boot(R"(
+- {name: Floor, layer: Ground, BoxCollider: {center: [0, -0.5, 0], size: [30, 1, 30]}}
+- {name: Carrier, template: SkeletonEnemy, active: false, position: [4, 0, 0]})");
+    LuckyPotionController& potion = *LuckyPotionController::Instance();
+    potion.TryDropPotion(Find<BaseEnemy>("Carrier"));
+    RunFor(1.4);
+    EXPECT_FALSE(IsRunning());
+    RunFor(1);
+    EXPECT_TRUE(IsRunning());
+    EXPECT_THAT(Texts(), Contains("LUCKY POTION"));
+
+    clock->SetLocalNow(clock->LocalNow() + 300s);
+    RunFor(1.1);
+    potion.TryDropPotion(Find<BaseEnemy>("Carrier"));
+    RunFor(2);
+    EXPECT_FALSE(IsRunning());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "game/world/potion/LuckyPotionController.h"
 
 #include "game/core/save/ISaveLoadService.h"
+#include "game/player/enemies/BaseEnemy.h"
 #include "game/world/potion/IRLTimer.h"
 #include "game/world/potion/LuckyPotion.h"
 
@@ -52,6 +53,16 @@ void LuckyPotionController::SetBoost(bool value) {
 
 bool LuckyPotionController::DropChance() const {
     return Random::Value() < _dropChance / 100;
+}
+
+void LuckyPotionController::TryDropPotion(const BaseEnemy& enemy) {
+    if (!_boostActivated && !_isDelayed && enemy.DropLuckyPotion()) CreatePotionDrop(enemy);
+}
+
+void LuckyPotionController::CreatePotionDrop(const BaseEnemy& enemy) {
+    auto& potion = _potionTemplate.Instantiate<LuckyPotion>(enemy.GetNode().Position(), Quat(1, 0, 0, 0));
+    potion.OnDrop.SubscribeOnce(*this, &LuckyPotionController::OnPotionUsed);
+    potion.DropPotion();
 }
 
 void LuckyPotionController::OnPotionUsed(LuckyPotion&) {

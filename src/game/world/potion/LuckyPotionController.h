@@ -4,6 +4,7 @@
 
 namespace game {
 
+class BaseEnemy;
 class IRLTimer;
 class ISaveLoadService;
 class LuckyPotion;
@@ -22,6 +23,8 @@ public:
 
     // A potion that an enemy leaves behind starts the boost for free.
     bool DropChance() const;
+    void TryDropPotion(const BaseEnemy& enemy);
+    void CreatePotionDrop(const BaseEnemy& enemy);
     void OnPotionUsed(LuckyPotion& potion);
 
 private:
