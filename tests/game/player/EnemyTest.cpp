@@ -129,6 +129,21 @@ TEST_P(EachFighter, AWallThatComesBetweenStopsTheAttack) {
     EXPECT_FALSE(IsTelegraphing());
 }
 
+TEST_F(EnemyTest, EveryKindLandsItsAttackAndFallsToAWizardWhoStandsStill) {
+    for (const std::string_view kind : EnumNames<EnemyType>()) {
+        SCOPED_TRACE(kind);
+        BootWithEnemy(fmt::format("{}Enemy", kind));
+        EXPECT_EQ(EnumName(Enemy().Type()), kind);
+        const int fullHealth = Enemy().CurrentHealth();
+        EXPECT_TRUE(RunUntil([] { return !IsUnhurt(); }, 6));
+        EXPECT_EQ(Enemy().CurrentHealth(), fullHealth) << "it has shot itself";
+        Arm();
+        EXPECT_TRUE(RunUntil([&] { return !Enemy().IsAlive() || !Player().IsAlive(); }, 40));
+        EXPECT_TRUE(Player().IsAlive());
+        Restart();
+    }
+}
+
 TEST_F(EnemyTest, ASwingMissesWhoeverHasLeftTheArc) {
     BootWithEnemy("Brawler");
     for (const auto& [degrees, isHit] : {std::pair{31.0f, false}, {-31.0f, false}, {29.0f, true}}) {
