@@ -4,11 +4,13 @@
 #include "game/core/application/AssetKeys.h"
 #include "game/core/level/IGameFactory.h"
 #include "game/core/loading/ILoadingScreenService.h"
+#include "game/core/presentation/safearea/SafeAreaAnchors.h"
 #include "game/services/Services.h"
 
 namespace game {
 
 void StartGame() {
+    TessaroExtensions::SafeArea::Refresh();
     StartServices();
     Container& project = Scene::ProjectContainer();
     ApplicationInstaller::InstallBindings(project);

@@ -17,6 +17,11 @@ const ScriptableGameResourceModel* GameResourceModelsPool::GetResourceOfType(Gam
     return nullptr;
 }
 
+Asset<Sprite> GameResourceModelsPool::IconOf(GameResourceType type) const {
+    const ScriptableGameResourceModel* model = GetResourceOfType(type);
+    return model ? model->IconSpriteSprite() : nullptr;
+}
+
 REGISTER_COMPONENT(GameResourceModelsPool);
 
 } // namespace game

@@ -16,6 +16,8 @@ public:
 
     /// Null for a kind that the catalogue lacks.
     const ScriptableGameResourceModel* GetResourceOfType(GameResourceType type) const;
+    /// Empty for a kind that the catalogue lacks.
+    Asset<Sprite> IconOf(GameResourceType type) const;
 
 private:
     std::vector<Asset<ScriptableGameResourceModel>> scriptableGameResourceModels;

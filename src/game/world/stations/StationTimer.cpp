@@ -1,0 +1,67 @@
+#include "game/world/stations/StationTimer.h"
+
+#include "game/core/helpers/Extensions.h"
+
+namespace game {
+
+namespace {
+constexpr double SaveInterval = 5;
+/// Keeps a record from a wildly wrong clock within what an int holds.
+constexpr double LongestWait = 2e9;
+} // namespace
+
+int StationTimer::Timestamp() {
+    return Extensions::ConvertToTimestamp(Global<Clock>().LocalNow());
+}
+
+void StationTimer::Start(float seconds, float total) {
+    StopTasks();
+    state = StationState::Counting;
+    currentTimeLeft = seconds;
+    totalTime = total;
+    StartTask(CountDown());
+}
+
+void StationTimer::Resume(int savedTimeLeft, int savedAt, std::optional<float> total) {
+    const double elapsed = static_cast<double>(Timestamp()) - savedAt;
+    const auto left = static_cast<float>(savedTimeLeft - elapsed);
+    if (savedTimeLeft <= 0 || left < 0) {
+        BecomeClaimable();
+    } else {
+        Start(left, total.value_or(left));
+    }
+}
+
+void StationTimer::Reset() {
+    StopTasks();
+    state = StationState::Idle;
+    currentTimeLeft = 0;
+}
+
+int StationTimer::WholeSecondsLeft() const {
+    return static_cast<int>(std::min<double>(std::ceil(currentTimeLeft), LongestWait));
+}
+
+Task<> StationTimer::CountDown() {
+    // Against a deadline, since a frame's length gets lost in a float that holds hours.
+    const double deadline = Time::Now() + currentTimeLeft;
+    double nextSave = Time::Now() + SaveInterval;
+    co_await NextFrame();
+    while (Time::Now() < deadline) {
+        currentTimeLeft = static_cast<float>(deadline - Time::Now());
+        if (Time::Now() >= nextSave) {
+            nextSave += SaveInterval;
+            OnSaveDue.Raise();
+        }
+        co_await NextFrame();
+    }
+    BecomeClaimable();
+}
+
+void StationTimer::BecomeClaimable() {
+    state = StationState::Claimable;
+    currentTimeLeft = 0;
+    OnClaimable.Raise();
+}
+
+} // namespace game
