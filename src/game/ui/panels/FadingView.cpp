@@ -51,7 +51,9 @@ void FadingView::Follow() const {
     const RectTransform* outer = node.Parent() ? RectTransform::Of(*node.Parent()) : nullptr;
     if (!outer) return;
     const Rect room = outer->LocalRect();
-    const Rect own = RequireComponent<RectTransform>().LocalRect();
+    const Rect unscaled = RequireComponent<RectTransform>().LocalRect();
+    const Vec2 scale(node.LocalScale());
+    const Rect own{unscaled.position * scale, unscaled.size * scale};
     const Vec2 lowest = room.position - own.position + edgeMargin;
     const Vec2 highest = lowest + room.size - own.size - 2 * edgeMargin;
     node.SetLocalPosition(Vec3(glm::min(glm::max(Vec2(node.LocalPosition()), lowest), highest), 0));

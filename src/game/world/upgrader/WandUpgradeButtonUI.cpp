@@ -42,7 +42,8 @@ void WandUpgradeButtonUI::Describe(Fields& fields) {
     fields.Required("resourceDisplays", resourceDisplays);
     fields.Required("levelText", levelText);
     for (const WandUpgradeResources& cost : wandUpgradeResources)
-        fields.Check(cost.resources.size() <= resourceDisplays.size(), "a price has more lines than there are displays");
+        fields.Check(cost.resources.size() <= resourceDisplays.size(),
+                     "a price has more lines than there are displays");
 }
 
 void WandUpgradeButtonUI::Construct(IStartupFactory& startupFactory, ISaveLoadService& saveLoadService) {
