@@ -101,8 +101,9 @@ TEST_F(PathHint, ShownAgainWhileHidingItIsWholeAndInPlace) {
 }
 
 TEST_F(PathHint, ShowsWhenAskedForAsTheLevelIsBuilt) {
-    BootWith("- {name: Story, InstantCinematic: {}, "
-             "HubPathHint: {pathHintBehaviour: Hint, target: Target, cinematicController: .}}");
+    BootWith(
+        "- {name: Story, InstantCinematic: {}, "
+        "HubPathHint: {pathHintBehaviour: Hint, target: Target, cinematicController: .}}");
     EXPECT_EQ(Arrows().size(), 8);
 }
 
