@@ -151,6 +151,11 @@ bool PlayerBehaviour::IsGathering() const {
     return spinAbsorber->AbsorbingItemsCount() > 0 || !_stashedResources.empty();
 }
 
+Task<> PlayerBehaviour::SaveAfterLanding() {
+    co_await WaitUntil([this] { return !IsGathering(); });
+    _saveLoadService->ForceSave();
+}
+
 void PlayerBehaviour::OnResourceDetected(AbsorbingGameResource& item) {
     if (_passedTime >= _timeToAbsorbNewItem) {
         PickUpResource(item, false, true);

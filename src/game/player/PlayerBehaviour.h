@@ -53,6 +53,8 @@ public:
     void PickUpResource(AbsorbingGameResource& absorbingGameResource, bool isRV, bool shouldPopUp);
     /// Whether any item is still on its way to the player.
     bool IsGathering() const;
+    /// For items that were paid for: saves as soon as none is on its way any more.
+    void SaveOnceGathered() { StartTask(SaveAfterLanding()); }
 
     void SetIsControllEnabled(bool value);
     /// The lock of a pop-up: it holds the player, and sets `OnAnimated`.
@@ -99,6 +101,7 @@ private:
     void PickUpOldestStashed();
     void Credit(AbsorbingGameResource& item) const;
     void CreditItemsInFlight();
+    Task<> SaveAfterLanding();
 
     void DescribeShows(Fields& fields);
     Task<> CloseInCamera(bool isLevelUp);

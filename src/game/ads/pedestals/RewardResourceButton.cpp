@@ -61,17 +61,12 @@ void RewardResourceButton::Give(PaidWith paidWith) {
                                                  GetNode().Position());
     if (_rewardSound) _rewardSound->Play();
     OnBuy.Raise();
-    StartTask(SaveOnceLanded());
+    _gameFactory->GameController().PlayerBehaviour().SaveOnceGathered();
     if (paidWith != PaidWith::Advertisement) return;
 
     StoredValue<int>& watched = _saveLoadService->Data().AnalyticsData.TotalRewardAdWatched;
     watched.SetValue(watched.Value() + 1);
     _analyticsService->RewardAdWatched(EnumName(kind), std::to_string(_totalMultiplier), std::to_string(_uniqueID));
-}
-
-Task<> RewardResourceButton::SaveOnceLanded() {
-    co_await WaitUntil([this] { return !_gameFactory->GameController().PlayerBehaviour().IsGathering(); });
-    _saveLoadService->ForceSave();
 }
 
 } // namespace game

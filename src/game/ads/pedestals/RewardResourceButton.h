@@ -36,7 +36,6 @@ private:
     static constexpr int RWTicketsCost = 1;
 
     void Give(PaidWith paidWith);
-    Task<> SaveOnceLanded();
 
     Ref<Image> _resourceImage;
     Ref<Text> _inCountText;

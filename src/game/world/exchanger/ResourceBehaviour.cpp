@@ -132,12 +132,7 @@ void ResourceBehaviour::PayOut() {
     _gameResourceDropService->SpawnItemsInPlayer(
         {dropProperty.GameResourceType(), exchangeCount, dropProperty.AdDrop()}, GetNode().Position());
     FillStruct();
-    StartTask(SaveOnceLanded());
-}
-
-Task<> ResourceBehaviour::SaveOnceLanded() {
-    co_await WaitUntil([this] { return !_gameFactory->GameController().PlayerBehaviour().IsGathering(); });
-    _saveLoadService->ForceSave();
+    _gameFactory->GameController().PlayerBehaviour().SaveOnceGathered();
 }
 
 void ResourceBehaviour::FillStruct() const {

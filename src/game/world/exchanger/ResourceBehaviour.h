@@ -43,7 +43,6 @@ private:
     void OnClaimable();
     void FinishSkip();
     void PayOut();
-    Task<> SaveOnceLanded();
     void FillStruct() const;
     ExchangersData* FindRecord() const;
 
