@@ -36,7 +36,15 @@ TEST_F(Playthrough, HarvestHalfPayRestartFinishPayingAndWalkOn) {
 TEST_F(Playthrough, TheBotOpensEveryTileOfTheTestLevel) {
     Boot(LevelType::Test);
     const auto total = std::ssize(Get<IGameFactory>().GameController().TilesController().AllTiles());
-    EXPECT_TRUE(MakeDriver().GetBot().PlayUntil([total] { return playtest::OpenedTileCount() == total; }, 900));
+    bool hasDied = false;
+    const auto isDone = [&] {
+        hasDied |= !Player().IsAlive();
+        return playtest::OpenedTileCount() == total;
+    };
+    // The last tile's price takes a fight, an exchange, and a source too hard for the first wand.
+    EXPECT_TRUE(MakeDriver().GetBot().PlayUntil(isDone, 900));
+    EXPECT_FALSE(hasDied);
+    EXPECT_EQ(Save().PlayerData.WandLevel.Value(), 2);
 }
 
 TEST_F(Playthrough, WalkingAndHarvestingAllocateNothingOnceWarm) {

@@ -11,9 +11,17 @@ namespace playtest {
 namespace {
 
 constexpr double TapSeconds = 0.05;
+constexpr double SlideSeconds = 0.3;
 
 bool HasName(const Node& node, std::string_view name) {
     return ('/' + node.Path()).ends_with('/' + std::string(name));
+}
+
+std::optional<Rect> PressableRect(std::string_view name) {
+    for (const Ref<Node>& element : canvas::PressableElements()) {
+        if (HasName(*element, name)) return canvas::ScreenRect(*element);
+    }
+    return std::nullopt;
 }
 
 /// A place where a touch reaches the joystick, and not a button above it.
@@ -31,11 +39,15 @@ std::optional<Vec2> FreeSpotOn(const Joystick& joystick) {
 } // namespace
 
 bool Finger::TryTap(std::string_view name) {
-    const std::vector<Ref<Node>> elements = canvas::PressableElements();
-    const auto element = std::ranges::find_if(elements, [name](const Ref<Node>& node) { return HasName(*node, name); });
-    if (element == elements.end()) return false;
-    TapAt(canvas::ScreenRect(**element).value().Center());
-    return true;
+    const std::optional<Rect> rect = PressableRect(name);
+    if (rect) TapAt(rect->Center());
+    return rect.has_value();
+}
+
+bool Finger::TrySlide(std::string_view name, float share) {
+    const std::optional<Rect> rect = PressableRect(name);
+    if (rect) Drag(rect->Center(), rect->Center() + Vec2((share - 0.5f) * rect->size.x, 0), SlideSeconds);
+    return rect.has_value();
 }
 
 void Finger::Tap(std::string_view name) {

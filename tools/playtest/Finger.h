@@ -13,6 +13,8 @@ public:
     void Tap(std::string_view name);
     /// The same, but false in place of the exception.
     bool TryTap(std::string_view name);
+    /// Drags a slider's handle to this share of its width. False when there is no such slider to touch.
+    bool TrySlide(std::string_view name, float share);
     void TapAt(Vec2 pixel);
     void Drag(Vec2 from, Vec2 to, double seconds);
 

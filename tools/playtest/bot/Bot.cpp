@@ -80,6 +80,7 @@ bool Bot::ClearScreen() {
 
 void Bot::PursueGoal() {
     const bool isThere = walker.SteerToward(goal->place, goal->reach) == Walker::Progress::Arrived;
+    if (isThere && !goal->slider.empty()) finger.TrySlide(goal->slider, goal->share);
     if (isThere && !goal->button.empty() && finger.TryTap(goal->button)) {
         goal.reset();
     } else {

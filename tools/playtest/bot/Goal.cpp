@@ -2,10 +2,13 @@
 
 #include "game/player/enemies/BaseEnemy.h"
 #include "game/player/enemies/EnemyController.h"
+#include "game/world/exchanger/ResourceBehaviour.h"
 #include "game/world/openers/TileOpenerBehaviour.h"
 #include "game/world/resources/PlayerResourcesHolder.h"
 #include "game/world/sources/GameResourceSourceBehaviour.h"
 #include "game/world/tiles/TilesController.h"
+#include "game/world/upgrader/WandUpgrade.h"
+#include "game/world/upgrader/WandUpgradeButtonUI.h"
 #include "playtest/Level.h"
 #include "playtest/bot/Walker.h"
 
@@ -20,6 +23,13 @@ constexpr float HarvestReach = 3;
 constexpr float FightReach = 4;
 /// A spent supply is back in about the time that this walk takes.
 constexpr float SpentDetour = 40;
+/// How many stations may stand between a price and the things that pay it. Ends the search where two trade in a circle.
+constexpr int LongestChain = 4;
+/// A finger is not exact, so the slider goes a little further than it must.
+constexpr float SliderSlack = 0.1f;
+
+/// How much of each kind must be in hand.
+using Price = std::vector<std::pair<GameResourceType, int>>;
 
 /// Keeps the cheapest of the goals offered to it that can be walked to.
 class Cheapest {
@@ -41,6 +51,14 @@ bool Drops(const ResourceDropProperty& drop, GameResourceType kind) {
     return drop.GameResourceType() == kind && drop.DropCount() > 0;
 }
 
+bool Yields(const GameResourceSourceBehaviour& source, GameResourceType kind) {
+    return Drops(source.DropPerHit(), kind) || Drops(source.DropOnDeath(), kind);
+}
+
+bool CanHarvest(const GameResourceSourceBehaviour& source) {
+    return source.WandLevelNeeded() <= Save().PlayerData.WandLevel.Value();
+}
+
 int Held(GameResourceType kind) {
     return FloorToInt(PlayerResourcesHolder::Instance()->Total(kind));
 }
@@ -48,8 +66,7 @@ int Held(GameResourceType kind) {
 std::optional<Goal> Gather(GameResourceType kind) {
     Cheapest supply;
     for (const auto& source : Scene::FindAll<GameResourceSourceBehaviour>()) {
-        if (!Drops(source->DropPerHit(), kind) && !Drops(source->DropOnDeath(), kind)) continue;
-        if (source->WandLevelNeeded() > Save().PlayerData.WandLevel.Value()) continue;
+        if (!Yields(*source, kind) || !CanHarvest(*source)) continue;
         const Node& node = source->GetNode();
         supply.Offer({fmt::format("{} from {}", EnumName(kind), node.Path()), node.Position(), HarvestReach},
                      source->Health() > 0 ? 0 : SpentDetour);
@@ -65,21 +82,71 @@ std::optional<Goal> Gather(GameResourceType kind) {
     return supply.best;
 }
 
-/// The next step toward opening this; nothing when some of its price is not to be had yet.
-std::optional<Goal> Pay(const TileOpenerBehaviour& opener) {
-    Cheapest zone;
-    zone.Offer({"to pay " + opener.GetNode().Path(), opener.Zone().GetNode().Position(), ZoneReach});
-    if (!zone.best) return std::nullopt;
+std::optional<Goal> Obtain(GameResourceType kind, int missing, int depth);
 
+/// The first errand for what is missing of the price, or `payment` once nothing is. Nothing when some of it is not to
+/// be had yet.
+std::optional<Goal> SaveUpFor(Goal payment, const Price& price, int depth) {
+    if (!Walker::WayLength(payment.place, payment.reach)) return std::nullopt;
     std::optional<Goal> firstErrand;
-    for (const TileOpenerData& line : opener.Costs()) {
-        if (line.CurrentCount + Held(line.GameResourceType()) >= line.TargetCount()) continue;
-        std::optional<Goal> errand = Gather(line.GameResourceType());
+    for (const auto& [kind, count] : price) {
+        if (Held(kind) >= count) continue;
+        std::optional<Goal> errand = Obtain(kind, count - Held(kind), depth);
         if (!errand) return std::nullopt;
-        errand->purpose += ", " + zone.best->purpose;
+        errand->purpose += ", " + payment.purpose;
         if (!firstErrand) firstErrand = std::move(errand);
     }
-    return firstErrand ? firstErrand : zone.best;
+    return firstErrand ? firstErrand : payment;
+}
+
+Goal Visit(const Component& station, std::string_view deed, std::string button) {
+    const Node& node = station.GetNode();
+    return {fmt::format("to {} at {}", deed, node.Path()), node.Find("Spot")->Position(), ZoneReach, std::move(button)};
+}
+
+std::optional<Goal> Exchange(GameResourceType kind, int missing, int depth) {
+    for (const auto& station : Scene::FindAll<ResourceBehaviour>()) {
+        if (station->ReceivedKind() != kind) continue;
+        if (station->Timer().IsPending()) return Visit(*station, "claim", "ClaimExchange");
+
+        const float cost = std::ceil(station->ExchangeRate() * static_cast<float>(missing));
+        Goal visit = Visit(*station, "exchange", "Exchange");
+        visit.slider = "ExchangeSlider";
+        visit.share = cost / std::max(cost, static_cast<float>(Held(station->PaidKind()))) + SliderSlack;
+        if (auto goal = SaveUpFor(visit, {{station->PaidKind(), static_cast<int>(cost)}}, depth)) return goal;
+    }
+    return std::nullopt;
+}
+
+std::optional<Goal> UpgradeWand(int depth) {
+    if (!WandUpgrade::HasInstance()) return std::nullopt;
+    const WandUpgrade& station = *WandUpgrade::Instance();
+    if (station.Timer().IsPending()) return Visit(station, "claim", "ClaimUpgrade");
+
+    for (const auto& panel : Scene::FindAll<WandUpgradeButtonUI>()) {
+        if (!panel->NextCost()) continue;
+        Price price;
+        for (const ResourceLevelUpgrade& line : panel->NextCost()->resources) price.emplace_back(line.Type, line.count);
+        return SaveUpFor(Visit(station, "upgrade the wand", "Upgrade"), price, depth);
+    }
+    return std::nullopt;
+}
+
+std::optional<Goal> Obtain(GameResourceType kind, int missing, int depth) {
+    if (std::optional<Goal> goal = Gather(kind)) return goal;
+    if (depth == LongestChain) return std::nullopt;
+    if (std::optional<Goal> goal = Exchange(kind, missing, depth + 1)) return goal;
+    // A source that `Gather` passed over may only be too hard for this wand.
+    const auto isTooHard = [kind](const auto& source) { return Yields(*source, kind) && !CanHarvest(*source); };
+    if (std::ranges::any_of(Scene::FindAll<GameResourceSourceBehaviour>(), isTooHard)) return UpgradeWand(depth + 1);
+    return std::nullopt;
+}
+
+std::optional<Goal> Pay(const TileOpenerBehaviour& opener) {
+    Price price;
+    for (const TileOpenerData& line : opener.Costs())
+        price.emplace_back(line.GameResourceType(), line.TargetCount() - line.CurrentCount);
+    return SaveUpFor({"to pay " + opener.GetNode().Path(), opener.Zone().GetNode().Position(), ZoneReach}, price, 0);
 }
 
 int WholePrice(const Ref<TileOpenerBehaviour>& opener) {

@@ -14,6 +14,9 @@ struct Goal {
     float reach = 0;
     /// A button to tap there, whenever it shows.
     std::string button;
+    /// A slider to move before that, and how far along.
+    std::string slider;
+    float share = 0;
 };
 
 /// Works out from the level as it stands what is best done next. Nothing when there is nothing to do just now.
