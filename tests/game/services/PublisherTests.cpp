@@ -1,6 +1,5 @@
 #include "engine/canvas/CanvasQueries.h"
 #include "engine/canvas/widgets/Button.h"
-#include "engine/input/Input.h"
 #include "game/services/Services.h"
 #include "game/services/ServicesTest.h"
 #include "game/services/publisher/JVMediation.h"
@@ -61,18 +60,6 @@ protected:
         RunWithQuickAnswers(2);
     }
 
-    void TapAt(Vec2 pixel) {
-        Input::QueuePress(pixel);
-        Step();
-        Input::QueueRelease(pixel);
-        Step(2);
-    }
-
-    void Tap(std::string_view name) {
-        const Rect rect = canvas::ScreenRect(Find(name)).value();
-        TapAt(rect.position + rect.size / 2.0f);
-    }
-
     Callback<void(bool)> Result() {
         return [this](bool result) { results.push_back(result); };
     }
@@ -106,7 +93,7 @@ TEST_F(Publisher, InterstitialHoldsTheGameUntilItsCountdownEndsAndItIsClosed) {
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_FALSE(JVMediation::IsRewardedReady());
 
-    TapAt({10, 10});
+    Tap(Vec2{10, 10});
     Tap("CloseAd");
     EXPECT_THAT(results, IsEmpty());
     RunFor(2);
@@ -117,7 +104,7 @@ TEST_F(Publisher, InterstitialHoldsTheGameUntilItsCountdownEndsAndItIsClosed) {
     EXPECT_EQ(gameTaps, 0);
     EXPECT_THAT(Names("SendEvent"), testing::IsSupersetOf({"int_loaded", "int_shown", "int_paid"}));
 
-    TapAt({10, 10});
+    Tap(Vec2{10, 10});
     EXPECT_EQ(gameTaps, 1);
     EXPECT_TRUE(RunUntil(JVMediation::IsInterstitialReady, 1));
 }
@@ -137,9 +124,9 @@ TEST_F(Publisher, RewardIsEarnedOnlyByWatchingToTheEnd) {
 TEST_F(Publisher, BannerCoversOnlyItsStripAndOutlivesTheScene) {
     StartWith("");
     JVMediation::ShowBanner("default");
-    TapAt({200, 20});
+    Tap(Vec2{200, 20});
     EXPECT_EQ(gameTaps, 0);
-    TapAt({200, 200});
+    Tap(Vec2{200, 200});
     EXPECT_EQ(gameTaps, 1);
 
     JVMediation::HideBanner();
@@ -163,6 +150,7 @@ TEST_F(Publisher, WithoutFillNothingShowsUntilTheDebuggerSwitchesItOn) {
     Tap("SwitchFill");
     RunFor(1);
     Tap("ShowBanner");
+    EXPECT_THAT(Picture().At({5, 5}), IsColor(ReadContent<Color>("serviceCard"))) << "the debugger hides the banner";
     Tap("CloseAdDebugger");
     EXPECT_THAT(canvas::VisibleTexts(), ElementsAre("Placeholder advertisement", "×"));
     EXPECT_TRUE(JVMediation::IsRewardedReady());

@@ -1,8 +1,8 @@
 #include "engine/canvas/CanvasQueries.h"
-#include "engine/platform/Screen.h"
 #include "game/core/loading/ILoadingScreenService.h"
 #include "game/core/loading/LoadingScreenBehaviour.h"
 #include "support/GameTest.h"
+#include "support/Picture.h"
 
 namespace game {
 namespace {
@@ -50,16 +50,21 @@ TEST_F(LoadingScreen, AShowTakesOverFromAFadeOut) {
 }
 
 TEST_F(LoadingScreen, TheBlackLookDropsThePictureUntilTheNextShow) {
-    const auto& background = Find<Image>("LoadingScreen/Background");
+    const auto blackShare = [] {
+        const Picture picture;
+        return static_cast<double>(picture.Count(Color::Black())) / static_cast<double>(picture.pixels.pixels.size());
+    };
     Service().ShowSceneLoadingScreenInstantly(LoadingScreenType::Black);
-    EXPECT_FALSE(background.GetSprite());
-    EXPECT_EQ(background.GetColor(), Color::Black());
+    RunFor(1);
+    // All but the circle and the letters.
+    EXPECT_THAT(blackShare(), AllOf(testing::Gt(0.98), testing::Lt(1)));
     EXPECT_THAT(canvas::VisibleTexts(), AllOf(Contains("Loading..."), Not(Contains("Wandisle"))));
 
     Service().ShowSceneLoadingScreenInstantly(LoadingScreenType::Default);
-    EXPECT_TRUE(background.GetSprite());
-    EXPECT_EQ(background.GetColor(), Color::White());
-    EXPECT_THAT(canvas::VisibleTexts(), testing::Contains("Wandisle"));
+    EXPECT_EQ(blackShare(), 0);
+    const Color sky = Picture().At({5, 950});
+    EXPECT_GT(sky.b, sky.r + 0.3f);
+    EXPECT_THAT(canvas::VisibleTexts(), Contains("Wandisle"));
 }
 
 TEST_F(LoadingScreen, LettersBounceInRealTimeAndTheCircleFillsInGameTime) {
