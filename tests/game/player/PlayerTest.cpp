@@ -105,6 +105,25 @@ TEST_F(Wizard, APopUpGivesBackOnlyWhatItTook) {
     EXPECT_FALSE(controlAfterClosing([] {}));
 }
 
+TEST_F(Wizard, StaysHeldUntilTheLastPopUpCloses) {
+    Boot(R"(
+      - {name: Window, Canvas: {}, CanvasGroup: {}, PopUpUI: {group: ., isAutoInit: true}}
+      - {name: Reminder, Canvas: {}, CanvasGroup: {}, PopUpUI: {group: ., isAutoInit: true, showOverlapping: true}})");
+    Find<PopUpUI>("Window").Show();
+    Find<PopUpUI>("Reminder").Show();
+    Find<PopUpUI>("Reminder").Hide();
+    EXPECT_FALSE(Player().HasControl());
+    Find<PopUpUI>("Window").Hide();
+    EXPECT_TRUE(Player().HasControl());
+}
+
+TEST_F(Wizard, NeverStartsOnAClosedTile) {
+    Boot(R"(
+      - {template: Tile, position: [12, 0, 0], with: {id: 0, island: PavedIsland}}
+      - {template: Tile, with: {id: 1, island: PavedIsland}, TileBehaviour: {openOnStart: true}})");
+    EXPECT_NEAR(Player().Position().x, 0, 0.01);
+}
+
 TEST_F(Wizard, AShowHoldsAndShieldsThePlayerAndRefusesAnother) {
     Boot("[]");
     Player().PlayLevelUpAnimation(true, true, true, true);

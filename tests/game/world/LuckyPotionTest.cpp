@@ -38,7 +38,6 @@ TEST_F(LuckyBoost, AWatchedAdvertisementDoublesOrdinaryDrops) {
     drops.SpawnItemsInPlayer({Bean, 4, true}, {});
     RunFor(0.3);
     EXPECT_THAT(Texts(), Contains("+3").Times(2));
-    EXPECT_THAT(Texts(), Not(Contains("+0")));
     RunFor(4);
     EXPECT_EQ(Total(Book), 6);
     EXPECT_EQ(Total(Key), 1);

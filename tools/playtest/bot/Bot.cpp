@@ -13,6 +13,7 @@ namespace {
 constexpr double ThinkInterval = 0.25;
 constexpr double StuckAfter = 300;
 constexpr double LongestWalk = 120;
+constexpr double StepBackTime = 0.6;
 constexpr float ArrivalReach = 0.4f;
 /// How far from a solid node's middle the nearest place to stand may be.
 constexpr float LargestSolid = 3.5f;
@@ -83,6 +84,9 @@ void Bot::PursueGoal() {
     if (isThere && !goal->slider.empty()) finger.TrySlide(goal->slider, goal->share);
     if (isThere && !goal->button.empty() && finger.TryTap(goal->button)) {
         goal.reset();
+        // A station makes its next offer only to someone who steps onto its spot anew.
+        for (const double end = Time::Realtime() + StepBackTime; Time::Realtime() < end; session.Step())
+            finger.HoldStick({0, -1});
     } else {
         session.Step();
     }

@@ -69,8 +69,9 @@ Vec3 PlayerMovement::GetSpawnPosition() const {
     const TileBehaviour* tile =
         level ? _gameFactory->GameController().TilesController().TryGetTileByIndex(level->LastVisitedTileId.Value())
               : nullptr;
-    const std::optional<RayHit> floor =
-        tile ? Physics::CastRay(tile->SpawnPosition(), axis::Down, FloorRayLength, floorLayerMask) : std::nullopt;
+    // A new record names tile 0, which need not be the one that a level starts on.
+    if (!tile || !tile->IsOpened()) return GetNode().Position();
+    const auto floor = Physics::CastRay(tile->SpawnPosition(), axis::Down, FloorRayLength, floorLayerMask);
     return floor ? floor->point + axis::Up * SpawnLift : GetNode().Position();
 }
 

@@ -7,6 +7,11 @@ constexpr float AttackFadeOutFactor = 3;
 constexpr float TorchRaiseTime = 0.5f;
 constexpr float TorchHoldTime = 1.5f;
 constexpr float TorchLowerTime = 1;
+
+/// Combat asks for its pose in every frame. While time stands still, those blends would never end and only pile up.
+bool CanBlend() {
+    return Time::Delta() > 0;
+}
 } // namespace
 
 void WandAnimator::Describe(Fields& fields) {
@@ -40,11 +45,12 @@ void PlayerAnimator::Attack(const MagicWand& wand, bool isResource) {
     } else if (entry != wandsAnimators.end()) {
         _animator->SetClipSet(entry->AnimatorOverride);
     }
-    BlendLayer(AttackLayer, 1, weightChangeTime);
+    if (CanBlend()) BlendLayer(AttackLayer, 1, weightChangeTime);
 }
 
 void PlayerAnimator::EndAttack() {
     _isAttacking = false;
+    if (!CanBlend()) return;
     BlendLayer(AttackLayer, 0, AttackFadeOutFactor * weightChangeTime).OnComplete(*this, [this] {
         if (!_isAttacking) SetDefaultController();
     });

@@ -68,9 +68,10 @@ void PlayerResourcePopUpCounter::ShowEntry(const StashedResource& entry) const {
         MoneyPopUp::Instance()->ShowPopUp(position, model ? model->IconSpriteSprite() : nullptr, amount, 1, 1,
                                           isGolden);
     };
-    const int luckyShare = LuckyPotionController::IsBoostRunning() ? entry.Amount / 2 : 0;
-    if (luckyShare > 0) show(luckyShare, true);
-    show(entry.Amount - luckyShare, false);
+    const bool isBoosted = LuckyPotionController::IsBoostRunning();
+    const int amount = isBoosted ? entry.Amount / 2 : entry.Amount;
+    if (isBoosted) show(amount, true);
+    show(amount, false);
     if (const int extra = ExtraDropAmount(entry)) show(extra, true);
 }
 

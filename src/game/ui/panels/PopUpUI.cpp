@@ -50,9 +50,13 @@ void PopUpUI::OnFirstFrame() {
 }
 
 Tween PopUpUI::BeginChange(bool isShowed) {
+    PlayerBehaviour& player = GameFactory->GameController().PlayerBehaviour();
     _isShowed = isShowed;
     tween::Kill(*group);
-    GameFactory->GameController().PlayerBehaviour().LevelUp(isShowed);
+    std::vector<Ref<PopUpUI>>& holders = Global<Shared>().holders;
+    std::erase_if(holders, [](const Ref<PopUpUI>& holder) { return !holder || !holder->IsShowed(); });
+    if (isShowed) holders.emplace_back(*this);
+    player.LevelUp(!holders.empty());
     return tween::Fade(*group, isShowed ? 1 : 0, showTime);
 }
 

@@ -51,6 +51,8 @@ protected:
 private:
     struct Shared {
         bool isAnyShowed = false;
+        /// The player is let go when the last of these has closed.
+        std::vector<Ref<PopUpUI>> holders;
     };
 
     /// Marks the pop-up as open or closed, holds or releases the player, and starts the fade.

@@ -47,7 +47,11 @@ void TileOpenerBehaviour::Initialize(float costMultiplier) {
     playerTriggerZone->OnExit.Subscribe(*this, [this] { _canSuckItems = false; });
     parentTile->OnStateChanged.Subscribe(*this, &TileOpenerBehaviour::OnParentStateChanged);
     targetTile->OnStateChanged.Subscribe(*this, [this] {
-        if (targetTile->IsOpened()) Hide();
+        if (!targetTile->IsOpened()) return;
+        // Opened from another side in mid-payment: the items in flight still go back to their pool.
+        const bool wasShown = _isShown;
+        Hide();
+        if (wasShown) _itemsAbsorber->AbsorbAll();
     });
     _itemsAbsorber->ItemStartAbsorbing.Subscribe(*this, &TileOpenerBehaviour::OnItemStartAbsorbing);
     _itemsAbsorber->ItemAbsorbed.Subscribe(*this, &TileOpenerBehaviour::OnItemAbsorbed);
