@@ -21,8 +21,10 @@ void DropUnknown(StoredList<Enum>& list) {
     list.UpdateItems(std::move(known));
 }
 
-void RaiseTo(StoredValue<int>& stored, int least) {
-    stored.SetValue(std::max(stored.Value(), least));
+void RepairCount(StoredValue<int>& stored, int least) {
+    // Far beyond what play reaches, and with room to go on counting.
+    constexpr int Most = 1'000'000'000;
+    stored.SetValue(std::clamp(stored.Value(), least, Most));
 }
 
 float SoundAmount(float amount) {
@@ -37,6 +39,17 @@ void RepairAmounts(StoredList<ResourceSaveData>& amounts) {
     amounts.UpdateItems(std::move(sound));
 }
 
+/// Each level adds up the entries of a kind and writes the sum into all of them, so a repeated kind would double from
+/// level to level. Its first entry stands.
+void DropRepeatedKinds(StoredList<ResourceSaveData>& totals) {
+    std::list<ResourceSaveData> firsts;
+    for (const ResourceSaveData& total : totals) {
+        if (std::ranges::count(firsts, total.ResourceType, &ResourceSaveData::ResourceType) == 0)
+            firsts.push_back(total);
+    }
+    totals.UpdateItems(std::move(firsts));
+}
+
 void RepairPerks(StoredDictionary<LevelUpPerks, float>& sums) {
     for (const LevelUpPerks perk : sums.Keys()) {
         if (IsKnown(perk)) {
@@ -49,9 +62,9 @@ void RepairPerks(StoredDictionary<LevelUpPerks, float>& sums) {
 
 void RepairPlayer(PlayerData& player) {
     const PlayerData fresh;
-    RaiseTo(player.Level, 1);
-    RaiseTo(player.Experience, 0);
-    RaiseTo(player.WandLevel, 1);
+    RepairCount(player.Level, 1);
+    RepairCount(player.Experience, 0);
+    RepairCount(player.WandLevel, 1);
     ResetIfUnknown(player.SelectedFaculty, fresh.SelectedFaculty);
     // The faculty tables have no row for `None`.
     if (player.SelectedFaculty.Value() == FacultyType::None)
@@ -70,6 +83,7 @@ void RepairSave(SaveLoadData& data, RewardData& rewards) {
     RepairPlayer(data.PlayerData);
 
     RepairAmounts(data.ResourcesData.Resources);
+    DropRepeatedKinds(data.ResourcesData.Resources);
     for (const LevelType level : data.LevelsData.Keys()) {
         for (TileOpenerSaveData& opener : data.LevelsData.GetValue(level).TileOpenersData)
             RepairAmounts(opener.ResourceSaveData);
@@ -77,16 +91,17 @@ void RepairSave(SaveLoadData& data, RewardData& rewards) {
 
     ResetIfUnknown(data.QuestsData.LastCompleteLevel, fresh.QuestsData.LastCompleteLevel);
     DropUnknown(data.QuestsData.CinematicOnLevelAreComplete);
-    RaiseTo(data.AnalyticsData.TotalPlayTimeInSecond, 0);
+    RepairCount(data.AnalyticsData.TotalPlayTimeInSecond, 0);
+    RepairCount(data.AnalyticsData.TotalRewardAdWatched, 0);
 
     StoredValue<int>& quality = data.SettingsData.QualitySettings;
     quality.SetValue(std::clamp(quality.Value(), 0, SettingsData::QualityLevelCount - 1));
 
-    RaiseTo(data.ChallengeBarData.missionNumber, 1);
+    RepairCount(data.ChallengeBarData.missionNumber, 1);
     ResetIfUnknown(data.ChallengeBarData.statusType, fresh.ChallengeBarData.statusType);
     RepairPerks(data.ChallengeBarData.temporaryAbility);
 
-    RaiseTo(rewards.RewardTickets, 0);
+    RepairCount(rewards.RewardTickets, 0);
 }
 
 } // namespace game

@@ -66,6 +66,11 @@ TEST_F(ResourcePools, GiveUnpooledArmorForAKindThatTheCatalogueLacks) {
     EXPECT_NE(&Take(GameResourceType::Egg), &first);
 }
 
+TEST_F(ResourcePools, BlameACatalogueThatLacksBothTheKindAndArmor) {
+    BootWithOnly("Book");
+    EXPECT_THROW(Take(GameResourceType::Egg), ContentError);
+}
+
 class TemplatePools : public EngineTest {
 protected:
     TemplatePools() {

@@ -149,12 +149,17 @@ TEST_F(SaveService, TakesWhatATextHasAndKeepsTheDefaultsForTheRest) {
 TEST_F(SaveService, BringsNumbersIntoRangeAndStillBoots) {
     LaunchFrom(R"({"GameData":{"CurrentLevel":{"value":11}},
         "PlayerData":{"Level":{"value":-4},"SelectedFaculty":{"value":0},"CurrentSkinType":{"value":-1},
+            "WandLevel":{"value":2147483647},
             "OpenedSkins":{"items":[0,99,8]},"LevelUpData":{"items":[{"Key":6,"Value":1}]}},
-        "ResourcesData":{"Resources":{"items":[{"ResourceType":23,"Amount":1},{"ResourceType":1,"Amount":-5}]}},
+        "ResourcesData":{"Resources":{"items":[{"ResourceType":23,"Amount":1},{"ResourceType":1,"Amount":-5},
+            {"ResourceType":1,"Amount":7},{"ResourceType":2,"Amount":1e60}]}},
+        "AnalyticsData":{"TotalRewardAdWatched":{"value":-1}},
         "SettingsData":{"QualitySettings":{"value":40}}})");
 
     SaveLoadData expected;
+    expected.PlayerData.WandLevel.SetValue(1'000'000'000);
     expected.ResourcesData.SetResource(GameResourceType::Bean, 0);
+    expected.ResourcesData.SetResource(GameResourceType::Potion, 0);
     expected.SettingsData.QualitySettings.SetValue(3);
     EXPECT_EQ(ToJson(Save()), ToJson(expected));
 
