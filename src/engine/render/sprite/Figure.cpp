@@ -95,6 +95,7 @@ void Figure::PaintCopy(Painting& painting, float degrees, bool isMirrored) const
     const Vec2 origin = Turned(-at, -turn);
     const Vec2 xAxis = Turned(Turned({pixel, 0}, -degrees) * flip, -turn);
     const Vec2 yAxis = Turned(Turned({0, pixel}, -degrees) * flip, -turn);
+    const bool isDistanceExact = !circle || circle->x == circle->y;
     const float blur = std::max(soft, pixel);
 
     Vec2 heights = circle ? Vec2(-circle->y, circle->y) : box ? Vec2(-box->y, box->y) / 2.0f : Vec2(points[0].y);
@@ -108,7 +109,11 @@ void Figure::PaintCopy(Painting& painting, float degrees, bool isMirrored) const
             const float distance = stroke > 0 ? std::abs(edge) - stroke / 2 : edge;
             // Softness eats inward, so that a soft figure is no larger than a sharp one.
             const float share = Clamp01((pixel / 2 - distance) / blur);
-            if (share <= 0) continue;
+            if (share <= 0) {
+                // Nothing lies nearer than the distance, so the pixels up to there are empty too.
+                if (isDistanceExact) x += std::max(FloorToInt(distance / pixel) - 1, 0);
+                continue;
+            }
             const float coverage = soft > 0 ? glm::smoothstep(0.0f, 1.0f, share) : share;
             const float height = (point.y - heights.x) / std::max(heights.y - heights.x, pixel);
             const Vec4 paint = Painting::Premultiplied(bottom ? Lerp(*bottom, color, height) : color) * coverage;

@@ -6,7 +6,10 @@ namespace engine {
 
 namespace {
 
-constexpr int Oversampling = 3;
+/// A large picture has few edges for its area, and is the one that would hold up a frame.
+int Oversampling(IVec2 size) {
+    return size.y > 256 ? 2 : 3;
+}
 
 // In the space of the picture: x right, y up, z away.
 constexpr Vec3 ToKeyLight{-0.36f, 0.56f, -0.75f};
@@ -73,9 +76,10 @@ void Portrait::Paint(Painting& painting, float margin) const {
     mesh.Transform(glm::mat4_cast(toPicture));
     mesh.UpdateBounds();
 
-    Painting large(painting.Size() * Oversampling);
+    const int oversampling = Oversampling(painting.Size());
+    Painting large(painting.Size() * oversampling);
     const Vec2 size = large.Size();
-    const Vec2 fit = (size / 2.0f - margin * Oversampling) / glm::max(Vec2(mesh.bounds.extents), MinDirectionLength);
+    const Vec2 fit = (size / 2.0f - margin * oversampling) / glm::max(Vec2(mesh.bounds.extents), MinDirectionLength);
     const float scale = zoom * (span ? size.y / *span : std::min(fit.x, fit.y));
     const Vec3 center = focus ? toPicture * *focus : mesh.bounds.center;
     std::vector<Corner> corners;
