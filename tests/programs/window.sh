@@ -39,6 +39,8 @@ await_pixel() {
 }
 
 expect_refusal display env -u DISPLAY -u WAYLAND_DISPLAY "$game" --data-dir "$work/data"
+expect_refusal OpenGL env LIBGL_DRIVERS_PATH="$work" __GLX_VENDOR_LIBRARY_NAME=mesa __EGL_VENDOR_LIBRARY_DIRS="$work" \
+    timeout 30 "$game" --data-dir "$work/data"
 
 (cd / && ALSOFT_DRIVERS=null exec "$game" --data-dir "$work/data" --content-dir "$work/content" --size 540x960) &
 pid=$!

@@ -31,6 +31,31 @@ void StartVideo() {
     }
 }
 
+/// Ignores the X server's refusals while it lives. Xlib answers one by ending the process, which on a machine without
+/// a GL driver would happen before the window could say what is wrong.
+class TolerantOfXErrors {
+public:
+    TolerantOfXErrors() {
+        if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") library.reset(SDL_LoadObject("libX11.so.6"));
+        if (library) setHandler = reinterpret_cast<SetHandler>(SDL_LoadFunction(library.get(), "XSetErrorHandler"));
+        if (setHandler) original = setHandler([](void*, void*) { return 0; });
+    }
+    TolerantOfXErrors(const TolerantOfXErrors&) = delete;
+    TolerantOfXErrors& operator=(const TolerantOfXErrors&) = delete;
+
+    ~TolerantOfXErrors() {
+        if (setHandler) setHandler(original);
+    }
+
+private:
+    using Handler = int (*)(void* display, void* error);
+    using SetHandler = Handler (*)(Handler);
+
+    std::unique_ptr<void, decltype(&SDL_UnloadObject)> library{nullptr, SDL_UnloadObject};
+    SetHandler setHandler = nullptr;
+    Handler original = nullptr;
+};
+
 IVec2 SizeThatFitsDesktop() {
     constexpr float ShareLeftByTitleBar = 0.92f;
     SDL_Rect desktop{};
@@ -109,6 +134,7 @@ struct Window::Handles {
 Window::Window(const std::string& title, std::optional<IVec2> size) : handles(std::make_unique<Handles>()) {
     const QuietErrorStream quiet;
     StartVideo();
+    const TolerantOfXErrors tolerant;
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
