@@ -155,6 +155,25 @@ TEST_F(Wizard, WearsTheSavedSkinAndIgnoresOneWithoutAnEntry) {
     EXPECT_EQ(Find<MeshRenderer>("Player/Hair").GetModel(), Asset<Model>::Load("WizardGirlHair"));
 }
 
+TEST_F(Wizard, WearsEachSkinOnTheRigAndStillDoesAfterARestart) {
+    using enum PlayerSkinType;
+    const std::pair<PlayerSkinType, const char*> cases[] = {
+        {Pumpkin, "PumpkinSkin"}, {King, "KingSkin"}, {Skeleton, "SkeletonSkin"}, {Girl, "WizardGirlBody"},
+        {Viking, "VikingSkin"}, {RedHat, "RedHatSkin"}, {Quidditch, "FlyerSkin"}, {Witch, "WitchSkin"}, {Boy, "WizardBoyBody"}};
+    Boot("[]");
+    for (const auto& [type, model] : cases) {
+        SCOPED_TRACE(model);
+        Player().PlayerSkinBehaviour().SetSkin(type);
+        for (const bool restart : {false, true}) {
+            if (restart) Reboot();
+            const auto& body = Find<MeshRenderer>("Player/Body");
+            EXPECT_EQ(body.GetModel(), Asset<Model>::Load(model));
+            EXPECT_TRUE(body.IsSkinned());
+            EXPECT_EQ(Find<MeshRenderer>("Player/Hair").GetNode().IsActive(), type == Boy || type == Girl);
+        }
+    }
+}
+
 TEST_F(Wizard, StrikesTheFirstEnemyInSightBeforeAnySource) {
     BootWithTargets(R"(
 - {name: Hidden, template: Dummy, position: [25, 0, 0], with: {priority: 5}}
