@@ -158,8 +158,9 @@ TEST_F(Wizard, WearsTheSavedSkinAndIgnoresOneWithoutAnEntry) {
 TEST_F(Wizard, WearsEachSkinOnTheRigAndStillDoesAfterARestart) {
     using enum PlayerSkinType;
     const std::pair<PlayerSkinType, const char*> cases[] = {
-        {Pumpkin, "PumpkinSkin"}, {King, "KingSkin"}, {Skeleton, "SkeletonSkin"}, {Girl, "WizardGirlBody"},
-        {Viking, "VikingSkin"}, {RedHat, "RedHatSkin"}, {Quidditch, "FlyerSkin"}, {Witch, "WitchSkin"}, {Boy, "WizardBoyBody"}};
+        {Pumpkin, "PumpkinSkin"}, {King, "KingSkin"},     {Skeleton, "SkeletonSkin"},
+        {Girl, "WizardGirlBody"}, {Viking, "VikingSkin"}, {RedHat, "RedHatSkin"},
+        {Quidditch, "FlyerSkin"}, {Witch, "WitchSkin"},   {Boy, "WizardBoyBody"}};
     Boot("[]");
     for (const auto& [type, model] : cases) {
         SCOPED_TRACE(model);
