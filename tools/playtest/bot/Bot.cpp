@@ -76,6 +76,7 @@ void Bot::PlayFrame() {
 }
 
 bool Bot::ClearScreen() {
+    if (finger.TryTap("RandomName")) return finger.TryTap("BeginGame");
     return std::ranges::any_of(DismissButtons, [this](std::string_view button) { return finger.TryTap(button); });
 }
 
