@@ -19,7 +19,7 @@ constexpr float ArrivalReach = 0.4f;
 constexpr float LargestSolid = 3.5f;
 
 /// What the bot taps wherever it sees it.
-constexpr std::array<std::string_view, 1> DismissButtons{"CloseAd"};
+constexpr std::array<std::string_view, 3> DismissButtons{"CloseAd", "FirstOfThree", "FirstOfTwo"};
 
 std::string ProgressMark() {
     if (!BuiltLevel()) return {};

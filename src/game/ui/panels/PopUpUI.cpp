@@ -19,6 +19,10 @@ void PopUpUI::Construct(IGameFactory& gameFactory, ISaveLoadService& saveLoadSer
     SaveLoadService = &saveLoadService;
 }
 
+bool PopUpUI::IsAnyHoldingPlayer() {
+    return std::ranges::any_of(Global<Shared>().holders, [](const Ref<PopUpUI>& holder) { return holder && holder->IsShowed(); });
+}
+
 void PopUpUI::Init() {
     HideInstant();
     group->SetAlpha(1);

@@ -19,6 +19,7 @@ public:
     /// One flag, not a count: closing any pop-up that does not overlap clears it.
     static bool IsAnyPopUpShowedStatic() { return Global<Shared>().isAnyShowed; }
     static void SetIsAnyPopUpShowedStatic(bool value) { Global<Shared>().isAnyShowed = value; }
+    static bool IsAnyHoldingPlayer();
 
     virtual void Init();
     virtual void Show();
