@@ -11,10 +11,38 @@ using enum LevelUpPerks;
 constexpr int FewestLevels = 100;
 
 /// By level, so the first is never shown.
-constexpr std::array<std::string_view, 99> wizardNames{"Apprentice", "Novice", "Enigma", "Glyph", "Spark", "Arcane", "Ember", "Lumos", "Whirl", "Spry", "Nexus", "Flare", "Sojourn", "Breeze", "Solace", "Celestia", "Riddle", "Rune", "Mistral", "Vitalis", "Aurora", "Nimbus", "Phoenix", "Serene", "Radiant", "Astral", "Cascade", "Talon", "Zephyr", "Reverie", "Chronos", "Aether", "Synergy", "Lumin", "Embera", "Cyclone", "Arcanum", "Volta", "Aegis", "Ethos", "Mystic", "Ignis", "Enchant", "Valora", "Whisp", "Emberon", "Velox", "Elysium", "Prophecy", "Vortex", "Azura", "Celesto", "Tenebris", "Ignisar", "Miracul", "Sylvan", "Thundara", "Vitalum", "Astra", "Fulmen", "Incanta", "Soluna", "Turbine", "Tempest", "Vireo", "Nebula", "Calypso", "Ventus", "Valere", "Astrum", "Tempus", "Elara", "Effervor", "Lumina", "Incendia", "Emberis", "Etheris", "Virescent", "Afflatus", "Eshara", "Cadenza", "Insendio", "Zephirum", "Cinders", "Pyralis", "Lumenis", "Auroral", "Scintilla", "Vivara", "Stellis", "Zyphire", "Lucenta", "Bellator", "Ensorcel", "Isolde", "Florana", "Exundar", "Meridian", "Valerian"};
+constexpr std::array<std::string_view, 99> wizardNames{
+    "Apprentice", "Novice",   "Enigma",   "Glyph",    "Spark",   "Arcane",    "Ember",     "Lumos",    "Whirl",
+    "Spry",       "Nexus",    "Flare",    "Sojourn",  "Breeze",  "Solace",    "Celestia",  "Riddle",   "Rune",
+    "Mistral",    "Vitalis",  "Aurora",   "Nimbus",   "Phoenix", "Serene",    "Radiant",   "Astral",   "Cascade",
+    "Talon",      "Zephyr",   "Reverie",  "Chronos",  "Aether",  "Synergy",   "Lumin",     "Embera",   "Cyclone",
+    "Arcanum",    "Volta",    "Aegis",    "Ethos",    "Mystic",  "Ignis",     "Enchant",   "Valora",   "Whisp",
+    "Emberon",    "Velox",    "Elysium",  "Prophecy", "Vortex",  "Azura",     "Celesto",   "Tenebris", "Ignisar",
+    "Miracul",    "Sylvan",   "Thundara", "Vitalum",  "Astra",   "Fulmen",    "Incanta",   "Soluna",   "Turbine",
+    "Tempest",    "Vireo",    "Nebula",   "Calypso",  "Ventus",  "Valere",    "Astrum",    "Tempus",   "Elara",
+    "Effervor",   "Lumina",   "Incendia", "Emberis",  "Etheris", "Virescent", "Afflatus",  "Eshara",   "Cadenza",
+    "Insendio",   "Zephirum", "Cinders",  "Pyralis",  "Lumenis", "Auroral",   "Scintilla", "Vivara",   "Stellis",
+    "Zyphire",    "Lucenta",  "Bellator", "Ensorcel", "Isolde",  "Florana",   "Exundar",   "Meridian", "Valerian"};
 
 constexpr int FirstLateLevel = 68;
-constexpr LevelUpPerks LatePerks[][3] = {{Health, ExtraRVDrop, MovementSpeed}, {ExtraRVDrop, MovementSpeed, Damage}, {ExtraDrop, Health, ExtraRVDrop}, {AttackSpeed, ExtraRVDrop, ExtraDrop}, {Health, ExtraDrop, MovementSpeed}, {ExtraRVDrop, AttackSpeed, Health}, {Damage, Health, MovementSpeed}, {MovementSpeed, AttackSpeed, Damage}, {Health, Damage, MovementSpeed}, {ExtraRVDrop, MovementSpeed, AttackSpeed}, {ExtraDrop, Health, ExtraRVDrop}, {AttackSpeed, ExtraRVDrop, ExtraDrop}, {Health, ExtraDrop, Damage}, {AttackSpeed, MovementSpeed, Health}, {Damage, Health, AttackSpeed}, {MovementSpeed, AttackSpeed, Damage}, {Damage, ExtraRVDrop, MovementSpeed}, {ExtraRVDrop, MovementSpeed, Health}, {ExtraDrop, Health, ExtraRVDrop}, {Damage, ExtraRVDrop, ExtraDrop}, {Health, ExtraDrop, MovementSpeed}, {AttackSpeed, MovementSpeed, Health}, {Damage, Health, AttackSpeed}, {MovementSpeed, ExtraRVDrop, Damage}, {AttackSpeed, Damage, MovementSpeed}, {ExtraRVDrop, MovementSpeed, Health}, {ExtraDrop, Health, ExtraRVDrop}, {MovementSpeed, ExtraRVDrop, ExtraDrop}, {Health, ExtraDrop, Damage}, {AttackSpeed, MovementSpeed, Health}, {Damage, Health, AttackSpeed}, {MovementSpeed, AttackSpeed, Damage}, {ExtraRVDrop, Damage, MovementSpeed}};
+constexpr LevelUpPerks LatePerks[][3] = {
+    {Health, ExtraRVDrop, MovementSpeed}, {ExtraRVDrop, MovementSpeed, Damage},
+    {ExtraDrop, Health, ExtraRVDrop},     {AttackSpeed, ExtraRVDrop, ExtraDrop},
+    {Health, ExtraDrop, MovementSpeed},   {ExtraRVDrop, AttackSpeed, Health},
+    {Damage, Health, MovementSpeed},      {MovementSpeed, AttackSpeed, Damage},
+    {Health, Damage, MovementSpeed},      {ExtraRVDrop, MovementSpeed, AttackSpeed},
+    {ExtraDrop, Health, ExtraRVDrop},     {AttackSpeed, ExtraRVDrop, ExtraDrop},
+    {Health, ExtraDrop, Damage},          {AttackSpeed, MovementSpeed, Health},
+    {Damage, Health, AttackSpeed},        {MovementSpeed, AttackSpeed, Damage},
+    {Damage, ExtraRVDrop, MovementSpeed}, {ExtraRVDrop, MovementSpeed, Health},
+    {ExtraDrop, Health, ExtraRVDrop},     {Damage, ExtraRVDrop, ExtraDrop},
+    {Health, ExtraDrop, MovementSpeed},   {AttackSpeed, MovementSpeed, Health},
+    {Damage, Health, AttackSpeed},        {MovementSpeed, ExtraRVDrop, Damage},
+    {AttackSpeed, Damage, MovementSpeed}, {ExtraRVDrop, MovementSpeed, Health},
+    {ExtraDrop, Health, ExtraRVDrop},     {MovementSpeed, ExtraRVDrop, ExtraDrop},
+    {Health, ExtraDrop, Damage},          {AttackSpeed, MovementSpeed, Health},
+    {Damage, Health, AttackSpeed},        {MovementSpeed, AttackSpeed, Damage},
+    {ExtraRVDrop, Damage, MovementSpeed}};
 
 } // namespace
 

@@ -20,7 +20,8 @@ void PopUpUI::Construct(IGameFactory& gameFactory, ISaveLoadService& saveLoadSer
 }
 
 bool PopUpUI::IsAnyHoldingPlayer() {
-    return std::ranges::any_of(Global<Shared>().holders, [](const Ref<PopUpUI>& holder) { return holder && holder->IsShowed(); });
+    return std::ranges::any_of(Global<Shared>().holders,
+                               [](const Ref<PopUpUI>& holder) { return holder && holder->IsShowed(); });
 }
 
 void PopUpUI::Init() {
