@@ -214,6 +214,20 @@ TEST_F(Wizard, TheDamagePerkIsRoundedAndSkipsProjectiles) {
     EXPECT_EQ(firstHitOn("Shot"), 20);
 }
 
+TEST_F(Wizard, TheAttackSpeedPerkMakesHitsComeFaster) {
+    BootWithTargets("- {name: Beamed, template: Dummy, position: [0, 0, 3], with: {spell: ResourceTornado}}",
+                    {"Beamed"});
+    const auto damageOverTime = [&](float sum) {
+        Save().PlayerData.LevelUpData.SetValue(LevelUpPerks::AttackSpeed, sum);
+        RunFor(2);
+        damage.clear();
+        RunFor(20);
+        return static_cast<float>(damage["Beamed"]);
+    };
+    const float usual = damageOverTime(0);
+    EXPECT_NEAR(damageOverTime(1) / usual, 2, 0.2);
+}
+
 TEST_F(Wizard, ASpellHitsOnceExplodesRoundItsTargetAndOutlivesIt) {
     BootWithTargets(R"(
 - {name: A, template: Dummy, position: [30, 0, 0]}

@@ -58,6 +58,22 @@ TEST_F(Faculties, ClosingUndoesAPreview) {
     EXPECT_TRUE(HasControl());
 }
 
+TEST_F(Faculties, WithoutAFacultyTheHallStaysPlainThroughAPreview) {
+    preparedSave.PlayerData.SelectedFaculty.SetValue(None);
+    Boot(Hall);
+    const auto gown = [&] { return Find<MeshRenderer>("Hall/Gown").SharedMaterial(); };
+    const auto cloth = [&] { return Vec3(Find<MeshRenderer>("HallWall/Banner").SharedMaterial()->Tint().ToVec4()); };
+    const Asset<Material> plainGown = gown();
+    const Vec3 plainCloth = cloth();
+    OpenPopUp();
+    Do("tap BearCard/Preview");
+    ExpectLook(Bear);
+    Do("tap CloseFaculties");
+    EXPECT_TRUE(gown() == plainGown);
+    EXPECT_THAT(cloth(), IsNear(plainCloth));
+    EXPECT_EQ(Saved(), None);
+}
+
 TEST_F(Faculties, ADoubleTapSpendsOneTicketAndTheChangeIsWrittenWithIt) {
     preparedRewards.RewardTickets.SetValue(2);
     Boot(Hall);

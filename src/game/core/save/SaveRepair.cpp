@@ -66,9 +66,6 @@ void RepairPlayer(PlayerData& player) {
     RepairCount(player.Experience, 0);
     RepairCount(player.WandLevel, 1);
     ResetIfUnknown(player.SelectedFaculty, fresh.SelectedFaculty);
-    // The faculty tables have no row for `None`.
-    if (player.SelectedFaculty.Value() == FacultyType::None)
-        player.SelectedFaculty.SetValue(fresh.SelectedFaculty.Value());
     ResetIfUnknown(player.CurrentSkinType, fresh.CurrentSkinType);
     RepairPerks(player.LevelUpData);
     DropUnknown(player.OpenedSkins);

@@ -9,12 +9,14 @@ class FacultyBanner final : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    void SetActiveDecal(bool value) const { _decal->SetActive(value); }
+    void SetActiveDecal(bool value);
 
 private:
-    void OnFirstFrame() override { SetActiveDecal(true); }
+    void OnFirstFrame() override { SetActiveDecal(_showsDecal); }
 
     Ref<Node> _decal;
+    /// The hall may decide before this banner's first frame.
+    bool _showsDecal = true;
 };
 
 } // namespace game

@@ -14,10 +14,12 @@ void FacultySkinSelect::Describe(Fields& fields) {
 
 void FacultySkinSelect::Construct(ISaveLoadService& saveLoadService) {
     _saveLoadService = &saveLoadService;
+    _ownMaterial = RequireComponent<MeshRenderer>().SharedMaterial();
 }
 
 void FacultySkinSelect::Show(FacultyType faculty) const {
-    if (faculty != FacultyType::None) RequireComponent<MeshRenderer>().SetSharedMaterial(EntryFor(faculty, _materials));
+    const bool isPlain = faculty == FacultyType::None;
+    RequireComponent<MeshRenderer>().SetSharedMaterial(isPlain ? _ownMaterial : EntryFor(faculty, _materials));
 }
 
 void FacultySkinSelect::ShowSaved() const {

@@ -16,7 +16,7 @@ public:
 
     /// Applies the saved faculty, whatever the argument.
     void ChangeMaterial(int) const { ShowSaved(); }
-    /// With `None` the mesh keeps the material that it has.
+    /// With `None` the mesh has its own material.
     void Show(FacultyType faculty) const;
 
 private:
@@ -25,6 +25,7 @@ private:
 
     std::vector<Asset<Material>> _materials;
 
+    Asset<Material> _ownMaterial;
     ISaveLoadService* _saveLoadService = nullptr;
 };
 

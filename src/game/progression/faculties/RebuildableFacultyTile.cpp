@@ -33,6 +33,7 @@ void RebuildableFacultyTile::Construct(IGameFactory& gameFactory, ISaveLoadServi
 }
 
 void RebuildableFacultyTile::OnFirstFrame() {
+    _plainSkinColor = _skin.Material->GetColor();
     _gameFactory->WhenInitialized(
         *this, [this] { ChangeFacultyInstantly(_saveLoadService->Data().PlayerData.SelectedFaculty.Value()); });
 }
@@ -46,7 +47,11 @@ void RebuildableFacultyTile::ChangeFacultyInstantly(FacultyType faculty) {
         banner->SetActiveDecal(!isPlain);
     for (const FacultyMaterialSettings* settings : OffsetSettings())
         settings->SetOffset(isPlain ? 0 : EntryFor(faculty, settings->MaterialOffsetPerFaculty));
-    if (!isPlain) _skin.ApplyColor(faculty);
+    if (isPlain) {
+        _skin.Material->SetColor(_plainSkinColor);
+    } else {
+        _skin.ApplyColor(faculty);
+    }
 }
 
 void RebuildableFacultyTile::ChangeFacultyAnimated(FacultyType faculty) {

@@ -39,6 +39,8 @@ private:
     Ref<ParticleEffect> _poof;
 
     FacultyType _facultyType = FacultyType::None;
+    /// What the banners go back to when a player without a faculty ends a preview.
+    Color _plainSkinColor;
     Tween _decalTween;
 
     IGameFactory* _gameFactory = nullptr;

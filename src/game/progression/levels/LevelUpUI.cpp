@@ -53,7 +53,7 @@ void LevelUpUI::ShowPrice() const {
 }
 
 void LevelUpUI::Show(int levelAchieved) {
-    _gameFactory->GameController().PlayerBehaviour().LevelUp(true);
+    PopUpUI::HoldPlayer(_gameFactory->GameController().PlayerBehaviour(), *this, true);
     for (const auto& card : AllCards()) card->GetNode().SetActive(false);
     const std::vector<LevelUpPerks>& perks = data->GetLevelInfo(levelAchieved).perks;
     const Cards& currentPerks = perks.size() == 3 ? perks3Way : perks2Way;
@@ -97,7 +97,7 @@ Task<> LevelUpUI::FoldAway() {
     co_await tween::ScaleY(content->GetNode(), 0, FoldTime).SetEase(Ease::InBack);
 
     PlayerBehaviour& player = _gameFactory->GameController().PlayerBehaviour();
-    player.LevelUp(PopUpUI::IsAnyHoldingPlayer());
+    PopUpUI::HoldPlayer(player, *this, false);
     player.PlayLevelUpAnimation(true, true, true, true);
     tween::Fade(*bgImage, 0, FadeOutTime);
     co_await tween::Fade(*content, 0, FadeOutTime);

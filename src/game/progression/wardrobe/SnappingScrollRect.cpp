@@ -26,9 +26,8 @@ void SnappingScrollRect::Initialize() {
 
 void SnappingScrollRect::ScrollTo(const RectTransform& target) {
     _scrollRect->RefreshLayout();
-    const RectTransform& viewport = _scrollRect->Viewport();
-    const Vec2 offset(viewport.GetNode().LocalPosition() + target.GetNode().LocalPosition());
-    _contentRectTransform->GetNode().SetLocalPosition(Vec3((viewport.Size() - target.Size()) / 2.f - offset, 0));
+    const Vec2 middle = Vec2(target.GetNode().LocalPosition()) + target.LocalRect().Center();
+    _contentRectTransform->GetNode().SetLocalPosition(Vec3(_scrollRect->Viewport().LocalRect().Center() - middle, 0));
 }
 
 void SnappingScrollRect::ScrollByChildrenIndex(int index) {

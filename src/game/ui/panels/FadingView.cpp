@@ -7,6 +7,7 @@ namespace game {
 
 void FadingView::Describe(Fields& fields) {
     fields.Optional("fadeTime", fadeTime);
+    fields.Optional("takesInputAtOnce", takesInputAtOnce);
     fields.Optional("edgeMargin", edgeMargin);
     fields.Check(GetComponent<CanvasGroup>() && GetComponent<RectTransform>(),
                  "a fading view needs a CanvasGroup and a RectTransform on its node");
@@ -15,7 +16,7 @@ void FadingView::Describe(Fields& fields) {
 void FadingView::Show() {
     if (std::exchange(isShown, true)) return;
     tween::Kill(Group());
-    Group().SetTakesInput(false);
+    Group().SetTakesInput(takesInputAtOnce);
     GetNode().SetActive(true);
     tween::Fade(Group(), 1, fadeTime).OnComplete(*this, [this] { Group().SetTakesInput(true); });
 }

@@ -5,8 +5,8 @@
 
 namespace game {
 
-/// A screen element that fades in and out, and can follow a point of the world meanwhile. It takes touches only while
-/// it is fully shown, and its node is inactive while it is hidden, which is how content should declare it:
+/// A screen element that fades in and out, and can follow a point of the world meanwhile. It takes no touches once it
+/// starts to fade out, and its node is inactive while it is hidden, which is how content should declare it:
 ///
 ///     {active: false, RectTransform: {...}, CanvasGroup: {alpha: 0}, FadingView: {}}
 class FadingView final : public Component {
@@ -31,6 +31,8 @@ private:
     CanvasGroup& Group() const { return RequireComponent<CanvasGroup>(); }
 
     float fadeTime = 0.5f;
+    /// Otherwise it takes touches only once it has faded in.
+    bool takesInputAtOnce = false;
     /// The least distance from the parent's edges while it follows.
     float edgeMargin = 24;
 

@@ -19,9 +19,15 @@ void PopUpUI::Construct(IGameFactory& gameFactory, ISaveLoadService& saveLoadSer
     SaveLoadService = &saveLoadService;
 }
 
-bool PopUpUI::IsAnyHoldingPlayer() {
-    return std::ranges::any_of(Global<Shared>().holders,
-                               [](const Ref<PopUpUI>& holder) { return holder && holder->IsShowed(); });
+void PopUpUI::HoldPlayer(PlayerBehaviour& player, Component& screen, bool holds) {
+    DropHolder(screen);
+    if (holds) Global<Shared>().holders.emplace_back(screen);
+    player.LevelUp(!Global<Shared>().holders.empty());
+}
+
+void PopUpUI::DropHolder(const Component& screen) {
+    std::erase_if(Global<Shared>().holders,
+                  [&](const Ref<Component>& holder) { return !holder || holder.Get() == &screen; });
 }
 
 void PopUpUI::Init() {
@@ -55,17 +61,14 @@ void PopUpUI::OnFirstFrame() {
 }
 
 Tween PopUpUI::BeginChange(bool isShowed) {
-    PlayerBehaviour& player = GameFactory->GameController().PlayerBehaviour();
+    HoldPlayer(GameFactory->GameController().PlayerBehaviour(), *this, isShowed);
     _isShowed = isShowed;
     tween::Kill(*group);
-    std::vector<Ref<PopUpUI>>& holders = Global<Shared>().holders;
-    std::erase_if(holders, [](const Ref<PopUpUI>& holder) { return !holder || !holder->IsShowed(); });
-    if (isShowed) holders.emplace_back(*this);
-    player.LevelUp(!holders.empty());
     return tween::Fade(*group, isShowed ? 1 : 0, showTime);
 }
 
 void PopUpUI::Snap(bool isShowed) {
+    if (!isShowed) DropHolder(*this);
     _isShowed = isShowed;
     tween::Kill(*group);
     group->SetInteractable(isShowed);

@@ -8,6 +8,7 @@ namespace game {
 
 class IGameFactory;
 class ISaveLoadService;
+class PlayerBehaviour;
 
 /// A window that fades in over the game and holds the player while it is open.
 class PopUpUI : public Component {
@@ -19,7 +20,8 @@ public:
     /// One flag, not a count: closing any pop-up that does not overlap clears it.
     static bool IsAnyPopUpShowedStatic() { return Global<Shared>().isAnyShowed; }
     static void SetIsAnyPopUpShowedStatic(bool value) { Global<Shared>().isAnyShowed = value; }
-    static bool IsAnyHoldingPlayer();
+    /// Holds the player for a screen, which need not be a `PopUpUI`, or lets go unless another one still holds.
+    static void HoldPlayer(PlayerBehaviour& player, Component& screen, bool holds);
 
     virtual void Init();
     virtual void Show();
@@ -53,9 +55,10 @@ private:
     struct Shared {
         bool isAnyShowed = false;
         /// The player is let go when the last of these has closed.
-        std::vector<Ref<PopUpUI>> holders;
+        std::vector<Ref<Component>> holders;
     };
 
+    static void DropHolder(const Component& screen);
     /// Marks the pop-up as open or closed, holds or releases the player, and starts the fade.
     Tween BeginChange(bool isShowed);
     void Snap(bool isShowed);

@@ -148,7 +148,7 @@ TEST_F(SaveService, TakesWhatATextHasAndKeepsTheDefaultsForTheRest) {
 
 TEST_F(SaveService, BringsNumbersIntoRangeAndStillBoots) {
     LaunchFrom(R"({"GameData":{"CurrentLevel":{"value":11}},
-        "PlayerData":{"Level":{"value":-4},"SelectedFaculty":{"value":0},"CurrentSkinType":{"value":-1},
+        "PlayerData":{"Level":{"value":-4},"SelectedFaculty":{"value":5},"CurrentSkinType":{"value":-1},
             "WandLevel":{"value":2147483647},
             "OpenedSkins":{"items":[0,99,8]},"LevelUpData":{"items":[{"Key":6,"Value":1}]}},
         "ResourcesData":{"Resources":{"items":[{"ResourceType":23,"Amount":1},{"ResourceType":1,"Amount":-5},
