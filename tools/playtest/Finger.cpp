@@ -28,7 +28,7 @@ std::optional<Rect> PressableRect(std::string_view name) {
 std::optional<Vec2> FreeSpotOn(const Joystick& joystick) {
     for (const float y : {0.25f, 0.4f, 0.55f, 0.7f}) {
         for (const float x : {0.5f, 0.25f, 0.75f}) {
-            const Vec2 pixel = Vec2(Screen::Size()) * Vec2(x, y);
+            Vec2 pixel = Vec2(Screen::Size()) * Vec2(x, y);
             const Node* touched = canvas::ElementAt(pixel);
             if (touched && touched->IsUnder(joystick.GetNode())) return pixel;
         }

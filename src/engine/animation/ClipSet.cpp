@@ -16,7 +16,7 @@ const AnimationClip& ClipSet::Replace(const AnimationClip& clip) const {
     for (const auto& [original, standIn] : replacements) {
         if (original.Get() == &clip) return *standIn;
     }
-    return clip;
+    return clip; // NOLINT(bugprone-return-const-ref-from-parameter): clips are assets, never temporaries
 }
 
 REGISTER_ASSET(ClipSet);

@@ -16,8 +16,8 @@ std::vector<Vec3> Prism(std::span<const Vec3> outline, float halfHeight) {
     const Vec3 up = axis::Up * halfHeight;
     std::vector<Vec3> corners;
     for (std::size_t i = 0; i < outline.size(); ++i) {
-        const Vec3 a = outline[i];
-        const Vec3 b = outline[(i + 1) % outline.size()];
+        const Vec3& a = outline[i];
+        const Vec3& b = outline[(i + 1) % outline.size()];
         corners.insert(corners.end(), {up, a + up, b + up, -up, b - up, a - up});
         corners.insert(corners.end(), {a + up, a - up, b - up, a + up, b - up, b + up});
     }

@@ -30,7 +30,7 @@ public:
     Connection(CURLM* multi, std::shared_ptr<WebTransfer> transfer) : multi(multi), transfer(std::move(transfer)) {
         const WebRequest& request = this->transfer->request;
         for (const auto& [name, value] : request.headers) {
-            const std::string line = name + ": " + value;
+            const std::string line = fmt::format("{}: {}", name, value);
             if (line.find_first_of("\r\n") != std::string::npos) {
                 Fail("a header holds a line break");
                 return;

@@ -158,6 +158,7 @@ std::vector<Mat4> Copies::Arrange(RandomGenerator& random) const {
     if (scatter) repeatAt(Places(*scatter, random));
     if (!poses.empty()) {
         std::vector<Mat4> places;
+        places.reserve(poses.size());
         for (const ShapePose& pose : poses) places.push_back(pose.Matrix());
         repeatAt(places);
     }

@@ -83,6 +83,7 @@ void Portrait::Paint(Painting& painting, float margin) const {
     const float scale = zoom * (span ? size.y / *span : std::min(fit.x, fit.y));
     const Vec3 center = focus ? toPicture * *focus : mesh.bounds.center;
     std::vector<Corner> corners;
+    corners.reserve(mesh.vertices.size());
     for (const MeshVertex& vertex : mesh.vertices) {
         corners.push_back({(vertex.position - center) * scale + Vec3(size / 2.0f, 0), Lit(vertex, tint)});
     }

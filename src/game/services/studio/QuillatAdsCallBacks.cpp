@@ -55,6 +55,7 @@ std::string ErrorContext(const game::AdLoadFailure& failure) {
 
 std::string WaterfallContext(const game::AdWaterfall& waterfall) {
     std::vector<std::string> entries;
+    entries.reserve(waterfall.responses.size());
     for (const auto& [networkName, loadState, latency, error] : waterfall.responses) {
         entries.push_back(fmt::format(
             R"({{"network_name":"{}","ad_load_state":"{}", "latency":"{}", "error_code":"{}", "error_message":"{}"}})",
