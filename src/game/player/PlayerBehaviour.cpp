@@ -127,13 +127,19 @@ void PlayerBehaviour::TrackTile() {
     // A tile that the player only brushed or glided over has no floor to respawn on.
     if (!_lastVisitedTile && found && found->IsOpened()) _lastVisitedTile = found;
     if (_currentTile != found) {
-        if (_currentTile->IsOpened()) _lastVisitedTile = _currentTile;
+        if (_currentTile->IsOpened() && !_crossingTo) _lastVisitedTile = _currentTile;
         _currentTile = found;
         CurrentTileChanged.Raise(*this, found);
     }
+    if (found == _crossingTo) _crossingTo = {};
 
     LevelData* level = _gameFactory->CurrentLevelData();
     if (level && _lastVisitedTile) level->LastVisitedTileId.SetValue(_lastVisitedTile->IdProperty().Id());
+}
+
+void PlayerBehaviour::SetLastVisitedTile(TileBehaviour& tile) {
+    _lastVisitedTile = tile;
+    _crossingTo = tile;
 }
 
 void PlayerBehaviour::ApplyHealthPerk() const {

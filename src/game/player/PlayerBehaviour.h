@@ -41,6 +41,9 @@ public:
     bool HasControl() const;
     /// Null between tiles.
     TileBehaviour* CurrentTile() const;
+    /// Where a death respawns the player. A one-way crossing sets its far side, which the player may never leave.
+    /// It holds while the player is on the way there.
+    void SetLastVisitedTile(TileBehaviour& tile);
 
     game::Health& Health() const { return *_health; }
     game::PlayerAnimator& PlayerAnimator() const { return *playerAnimator; }
@@ -155,6 +158,8 @@ private:
     std::vector<Ref<AbsorbingGameResource>> _stashedResources;
     Ref<TileBehaviour> _currentTile;
     Ref<TileBehaviour> _lastVisitedTile;
+    /// The far side of a crossing that the player has not yet stood on.
+    Ref<TileBehaviour> _crossingTo;
     ISaveLoadService* _saveLoadService = nullptr;
     IGameFactory* _gameFactory = nullptr;
     IGameResourceDropService* _gameResourceDropService = nullptr;
