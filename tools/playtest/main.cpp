@@ -8,6 +8,7 @@
 #include "engine/platform/OffscreenDisplay.h"
 #include "engine/scene/ContentCheck.h"
 #include "game/Game.h"
+#include "game/core/content/ContentRules.h"
 #include "playtest/Driver.h"
 
 using namespace playtest;
@@ -60,7 +61,19 @@ void DeclareOptions(CLI::App& command, Options& options) {
 }
 
 bool CheckContent() {
-    const std::vector<std::string> faults = ContentCheck::Run();
+    const auto report = [](ContentCheck& check) {
+        return [&check](const ContentError& fault) { check.Report(fault); };
+    };
+    std::vector<std::string> faults =
+        ContentCheck::Run([&](std::string_view name, const Node& scene, ContentCheck& check) {
+            game::ContentRules::CheckScene(name, scene, report(check));
+        });
+    const auto keep = [&faults](const ContentError& fault) { faults.emplace_back(fault.what()); };
+    try {
+        game::ContentRules::CheckShared(keep);
+    } catch (const ContentError& fault) {
+        keep(fault);
+    }
     for (const std::string& fault : faults) std::cout << fault << '\n';
     std::cout << "Content faults: " << faults.size() << '\n';
     return faults.empty();

@@ -45,6 +45,8 @@ public:
     void Destroy();
     /// Moves the node to the top of the scene and keeps it across scene loads.
     void SurviveSceneLoads();
+    /// Whether content or `SurviveSceneLoads` has marked it so.
+    bool Survives() const { return survives; }
 
     // The tree.
 

@@ -11,6 +11,7 @@
 #include "game/world/upgrader/WandUpgradeButtonUI.h"
 #include "playtest/Level.h"
 #include "playtest/bot/Walker.h"
+#include "playtest/bot/WayGoals.h"
 
 namespace playtest {
 
@@ -158,6 +159,7 @@ int WholePrice(const Ref<TileOpenerBehaviour>& opener) {
 } // namespace
 
 std::optional<Goal> ChooseGoal() {
+    if (std::optional<Goal> goal = TakeLyingItem()) return goal;
     // By the whole price, which does not change, so that the bot stays with one opener until it is paid.
     std::multimap<int, Ref<TileOpenerBehaviour>> openers;
     for (const Ref<TileOpenerBehaviour>& opener : BuiltLevel()->TilesController().AllTileOpeners()) {
@@ -166,7 +168,7 @@ std::optional<Goal> ChooseGoal() {
     for (const auto& [price, opener] : openers) {
         if (std::optional<Goal> goal = Pay(*opener)) return goal;
     }
-    return std::nullopt;
+    return GoOn();
 }
 
 } // namespace playtest

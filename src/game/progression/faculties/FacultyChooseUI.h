@@ -16,6 +16,8 @@ public:
 
     void Init() override;
 
+    std::size_t ButtonCount() const { return _facultyChooseButtons.size(); }
+
 private:
     struct FacultyChooseButton {
         void Describe(Fields& fields);

@@ -11,6 +11,8 @@ class BeanChestHitAnimation final : public SourceLook {
 public:
     void Describe(Fields& fields) override;
 
+    int BeanCount() const { return static_cast<int>(_beans.size()); }
+
 private:
     void OnFirstFrame() override;
     void OnFrame() override;

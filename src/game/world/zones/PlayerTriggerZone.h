@@ -16,6 +16,9 @@ public:
     virtual void Enable();
     virtual void Disable() = 0;
 
+    /// Whether it reports the player every time, rather than once in its life.
+    bool IsEndless() const { return !FiresOnce(); }
+
     Event<> OnEnter;
     Event<> OnExit;
 
