@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include <fmt/format.h>
+
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/NodeBuilder.h"
 #include "game/ads/AdController.h"
@@ -15,8 +17,11 @@
 #include "game/core/loading/LoadingScreenBehaviour.h"
 #include "game/core/pools/GameResourceModelsPool.h"
 #include "game/player/PlayerBehaviour.h"
+#include "game/player/camera/CameraController.h"
+#include "game/player/spells/SpellsController.h"
 #include "game/progression/faculties/FacultyChooseUI.h"
 #include "game/progression/faculties/FinalQuiz.h"
+#include "game/progression/levels/LevelUpData.h"
 #include "game/services/CrashReportingInitializer.h"
 #include "game/services/review/RateGamePopupHelper.h"
 #include "game/world/entities/HubLevelLoader.h"
@@ -38,6 +43,8 @@ namespace {
 
 constexpr std::size_t CatalogueSize = 23;
 constexpr std::size_t FacultyCount = 4;
+constexpr std::size_t LeastLevels = 100;
+constexpr std::string_view LevelTable = "WizardLevels";
 
 /// What is being checked, and where its faults are reported.
 struct Context {
@@ -287,17 +294,78 @@ void CheckScene(std::string_view name, const Node& scene, const Report& report) 
     CheckPlacesToAppear(scene, context);
 }
 
+namespace {
+
+/// A template that the game copies while it runs, with the first of this component in it.
+template <class T>
+std::pair<std::unique_ptr<Node>, T*> BuildTemplate(std::string_view name) {
+    const DataValue node = Global<ContentLibrary>().ExpandNode(DataValue::Map().Set("template", name));
+    std::unique_ptr<Node> built = NodeBuilder::Build({&node, 1});
+    T* component = built->GetComponentInChildren<T>(Search::IncludeInactive);
+    return {std::move(built), component};
+}
+
+/// The names of the enumerators of `E` that no entry is for.
+template <class E, class List, class TypeOf>
+std::vector<std::string_view> Uncovered(const List& entries, TypeOf typeOf) {
+    std::vector<std::string_view> missing;
+    for (std::size_t value = 0; value < EnumNames<E>().size(); ++value) {
+        const auto has = [&](const auto& entry) { return static_cast<std::size_t>(typeOf(entry)) == value; };
+        if (std::ranges::none_of(entries, has)) missing.push_back(EnumNames<E>()[value]);
+    }
+    return missing;
+}
+
+void CheckSpells(const Report& report) {
+    const auto [built, spells] = BuildTemplate<SpellsController>(AssetKeys::TemplateKeys::SpellsController);
+    if (!spells) return report(ContentError({}, "there is no spells controller"));
+    const auto check = [&report, at = spells->Place()](std::string_view what,
+                                                       const std::vector<std::string_view>& missing) {
+        if (!missing.empty())
+            report(ContentError(at, fmt::format("the {} pools lack {}", what, fmt::join(missing, ", "))));
+    };
+    const auto type = [](const auto& pool) { return pool.Type(); };
+    check("spell", Uncovered<SpellProjectileType>(spells->SpellPools(), type));
+    check("spawn", Uncovered<SpellSpawnType>(spells->SpawnPools(), type));
+    check("hit", Uncovered<SpellHitType>(spells->HitPools(), type));
+}
+
+void CheckCamera(const Report& report) {
+    const auto [built, camera] = BuildTemplate<CameraController>(AssetKeys::TemplateKeys::CameraControllerKey);
+    if (!camera) return report(ContentError({}, "there is no camera rig"));
+    const auto missing =
+        Uncovered<PointOfView>(camera->CameraPoints(), [](const CameraPoint& point) { return point.pointOfView; });
+    if (!missing.empty())
+        report(ContentError(camera->Place(), fmt::format("the camera rig lacks {}", fmt::join(missing, ", "))));
+}
+
+void CheckLevelTable(const Report& report) {
+    const Asset<LevelUpData> table = Asset<LevelUpData>::Load(LevelTable);
+    const SourcePlace place = Global<ContentLibrary>().Find(LevelUpData::Folder, LevelTable).Place();
+    if (table->levelInfos.size() < LeastLevels)
+        report(ContentError(
+            place, fmt::format("the level table has {} rows, not {} or more", table->levelInfos.size(), LeastLevels)));
+    for (std::size_t row = 0; row < table->levelInfos.size(); ++row) {
+        const std::size_t perks = table->levelInfos[row].perks.size();
+        if (perks < 2 || perks > 3)
+            report(ContentError(place, fmt::format("level {} offers {} perks, not two or three", row + 1, perks)));
+    }
+}
+
+} // namespace
+
 void CheckShared(const Report& report) {
-    const DataValue node = Global<ContentLibrary>().ExpandNode(
-        DataValue::Map().Set("template", AssetKeys::TemplateKeys::GameResourceModelsPoolKey));
-    const std::unique_ptr<Node> built = NodeBuilder::Build({&node, 1});
-    const auto pools = built->GetComponentsInChildren<GameResourceModelsPool>(Search::IncludeInactive);
-    if (pools.empty()) return report(ContentError({}, "there is no catalogue of resources"));
+    CheckSpells(report);
+    CheckCamera(report);
+    CheckLevelTable(report);
+    const auto [built, pool] =
+        BuildTemplate<GameResourceModelsPool>(AssetKeys::TemplateKeys::GameResourceModelsPoolKey);
+    if (!pool) return report(ContentError({}, "there is no catalogue of resources"));
     std::set<game::GameResourceType> kinds;
-    for (const auto& model : pools.front()->ScriptableGameResourceModels()) kinds.insert(model->GameResourceType());
-    if (kinds.size() != CatalogueSize || pools.front()->ScriptableGameResourceModels().size() != CatalogueSize) {
-        report(ContentError(pools.front()->Place(), fmt::format("the catalogue holds {} kinds of resource, not {}",
-                                                                kinds.size(), CatalogueSize)));
+    for (const auto& model : pool->ScriptableGameResourceModels()) kinds.insert(model->GameResourceType());
+    if (kinds.size() != CatalogueSize || pool->ScriptableGameResourceModels().size() != CatalogueSize) {
+        report(ContentError(pool->Place(), fmt::format("the catalogue holds {} kinds of resource, not {}", kinds.size(),
+                                                       CatalogueSize)));
     }
 }
 

@@ -41,6 +41,7 @@ public:
     void Describe(Fields& fields) override;
 
     Camera& MainCamera() const { return *mainCamera; }
+    const std::vector<CameraPoint>& CameraPoints() const { return cameraPoints; }
 
     /// The rig follows from here on.
     void Initialize() { _onInit = true; }

@@ -19,6 +19,10 @@ public:
                      bool ignorePlayer);
     void PlaySpellsHit(SpellHitType hitType, Vec3 position, Quat rotation);
 
+    const std::vector<SpellSpawnPool>& SpawnPools() const { return _spellSpawns; }
+    const std::vector<SpellsPool>& SpellPools() const { return _spells; }
+    const std::vector<SpellHitsPool>& HitPools() const { return _spellHits; }
+
 private:
     std::vector<SpellSpawnPool> _spellSpawns;
     std::vector<SpellsPool> _spells;
