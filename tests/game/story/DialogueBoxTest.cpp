@@ -210,3 +210,33 @@ TEST_F(DialogueBox, TheHudsBoxStaysInSightWhenTheHudIsHidden) {
 
 } // namespace
 } // namespace game
+
+namespace game {
+namespace {
+
+using DialogueBot = PlayTest;
+
+TEST_F(DialogueBot, TapsThroughTheQuizAndTakesTheFirstAnswers) {
+    Boot(R"(
+- {name: Floor, layer: Ground, BoxCollider: {center: [0, -0.5, 0], size: [30, 1, 30]}}
+- {name: Quiz, template: FinalQuiz, position: [0, 0, 8]}
+)");
+    std::vector<std::string> heard;
+    DialogueEvents::OnSubtitlesRequest().Subscribe(
+        owner, [&](const SubtitlesRequest& request) { heard.push_back(request.statement.text); });
+    PutPlayerAt({0, 0, 6});
+    RunFor(0.3);
+    std::vector<std::string> texts;
+    const DataValue state = Do("state");
+    for (const DataValue& text : state["texts"].Items()) texts.push_back(text.Text());
+    EXPECT_THAT(texts, Contains("Ah, a new pupil! Professor Topper, examiner. Two questions, and no peeking."));
+
+    auto& runner = Find<DialogueRunner>("Quiz");
+    EXPECT_TRUE(MakeDriver().GetBot().PlayUntil([&] { return !runner.IsPlaying(); }, 120));
+    EXPECT_THAT(heard, Contains("Hot-headed. The Dragons would cheer."));
+    EXPECT_THAT(heard, Contains("Stout as a Bear."));
+    EXPECT_EQ(heard.back(), "Full marks! Any faculty would be glad of you. Take your pick.");
+}
+
+} // namespace
+} // namespace game
