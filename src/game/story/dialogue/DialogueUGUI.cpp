@@ -106,7 +106,10 @@ Task<> DialogueUGUI::ShowLine(SubtitlesRequest request) {
         const int letters = actorSpeech->LetterCount();
         for (int typed = 0; typed < letters; ++typed) {
             if (tapSeen) break;
-            if (!panel.IsLive()) co_return;
+            if (!panel.IsLive()) {
+                watcher.Stop();
+                co_return;
+            }
             co_await Delay(CharacterDelay);
             PlayTypingSound();
             actorSpeech->SetVisibleLetters(typed + 1);
