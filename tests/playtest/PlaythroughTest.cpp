@@ -1,4 +1,3 @@
-#include "engine/dialogue/DialogueEvents.h"
 #include "game/core/application/AssetKeys.h"
 #include "game/player/movement/PlayerMovement.h"
 #include "game/progression/faculties/FacultyChooseUI.h"
@@ -52,16 +51,6 @@ TEST_F(Playthrough, TheBotOpensEveryTileOfTheTestLevel) {
 }
 
 TEST_F(Playthrough, FromAFreshSaveTheBotOpensTheStationThenPassesTheCastlesQuiz) {
-    // Until the dialogue box answers for it, the test reads each line to its end and takes the first answer.
-    std::optional<SubtitlesRequest> line;
-    std::optional<MultipleChoiceRequest> question;
-    DialogueEvents::OnSubtitlesRequest().Subscribe(owner, [&](const SubtitlesRequest& request) { line = request; });
-    DialogueEvents::OnMultipleChoiceRequest().Subscribe(
-        owner, [&](const MultipleChoiceRequest& request) { question = request; });
-    const auto answer = [&] {
-        if (auto request = std::exchange(line, std::nullopt)) request->Continue();
-        if (auto request = std::exchange(question, std::nullopt)) request->SelectOption(request->options.front().index);
-    };
     if (!Global<ContentLibrary>().Contains("scenes", AssetKeys::SceneKeys::HubSceneKey))
         DefineLevel(LevelType::Hub,
                     "[{template: Navigation}, {template: Tile, with: {id: 0, island: PavedIsland}, TileBehaviour: "
@@ -69,12 +58,12 @@ TEST_F(Playthrough, FromAFreshSaveTheBotOpensTheStationThenPassesTheCastlesQuiz)
     Boot(LevelType::TrainStation);
     playtest::Driver driver = MakeDriver();
     const auto station = std::ssize(Get<IGameFactory>().GameController().TilesController().AllTiles());
-    EXPECT_TRUE(driver.GetBot().PlayUntil([&] { return answer(), playtest::OpenedTileCount() == station; }, 900));
+    EXPECT_TRUE(driver.GetBot().PlayUntil([&] { return playtest::OpenedTileCount() == station; }, 900));
 
     // The station master's exit after a talk is still to come; the castle is where it leads.
     EnterLevel(LevelType::Castle);
     const auto isChoosing = [&] {
-        return answer(), Scene::FindAll<FacultyChooseUI>().size() == 1 && Find("Quiz/Chooser/Choices").IsLive();
+        return Scene::FindAll<FacultyChooseUI>().size() == 1 && Find("Quiz/Chooser/Choices").IsLive();
     };
     ASSERT_TRUE(driver.GetBot().PlayUntil(isChoosing, 1500));
     EXPECT_TRUE(Save().QuestsData.LastCompleteLevel.Value() != LevelType::Castle);
