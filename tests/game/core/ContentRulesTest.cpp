@@ -59,7 +59,7 @@ TEST_F(ContentRulesTest, EachBrokenRuleIsReportedWithItsPlace) {
         {"{name: Quiz, template: FinalQuiz, position: [0, 0, 4], overrides: {Chooser: {FacultyChooseUI: "
          "{_facultyChooseButtons: "
          "[{Button: ChooseDragon, facultyType: Dragon}]}}}}",
-         "'Start/Quiz/Chooser' offers 1 faculties, not 4"},
+         "'Start/Quiz/Chooser' has 1 faculties to choose, not 4"},
         {"{name: Quiz, template: FinalQuiz, position: [0, 0, -4.5]}",
          "the player's start lies in the story zone 'Start/Quiz'"},
     };

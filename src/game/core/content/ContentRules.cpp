@@ -19,6 +19,7 @@
 #include "game/player/PlayerBehaviour.h"
 #include "game/player/camera/CameraController.h"
 #include "game/player/spells/SpellsController.h"
+#include "game/progression/faculties/ChangeFacultyPopUp.h"
 #include "game/progression/faculties/FacultyChooseUI.h"
 #include "game/progression/faculties/FinalQuiz.h"
 #include "game/progression/levels/LevelUpData.h"
@@ -254,13 +255,15 @@ void CheckSources(const Node& scene, const Context& context) {
     }
 }
 
+/// Lists by faculty run Dragon, Owl, Bear, Lizard. The hall and the skins refuse other lists as they are read.
 void CheckFaculties(const Node& scene, const Context& context) {
-    for (const auto& chooser : All<FacultyChooseUI>(scene)) {
-        if (chooser->ButtonCount() != FacultyCount)
-            Fault(context, *chooser,
-                  fmt::format("'{}' offers {} faculties, not {}", chooser->GetNode().Path(), chooser->ButtonCount(),
-                              FacultyCount));
-    }
+    const auto check = [&](const Component& at, std::string_view what, std::size_t count) {
+        if (count != FacultyCount)
+            Fault(context, at, fmt::format("'{}' has {} {}, not {}", at.GetNode().Path(), count, what, FacultyCount));
+    };
+    for (const auto& chooser : All<FacultyChooseUI>(scene))
+        check(*chooser, "faculties to choose", chooser->ButtonCount());
+    for (const auto& popUp : All<ChangeFacultyPopUp>(scene)) check(*popUp, "faculty views", popUp->ViewCount());
 }
 
 void CheckStartup(const Node& scene, const Context& context) {

@@ -26,6 +26,8 @@ public:
 
     bool IsOpen() const { return _isOpen; }
 
+    std::size_t ViewCount() const { return facultySelectionViews.size(); }
+
 private:
     void RefreshViews() const;
     void Preview(FacultyType faculty) const;
