@@ -58,8 +58,7 @@ struct Context {
 /// The definition in the scene's file of the node, or of the nearest of its parents that the file names.
 const DataValue* Written(const Context& context, const Node& node) {
     std::vector<const Node*> chain;
-    for (const Node* at = &node; at && at != &context.scene; at = at->Parent() ? at->Parent() : nullptr)
-        chain.push_back(at);
+    for (const Node* at = &node; at && at != &context.scene; at = at->Parent()) chain.push_back(at);
     if (chain.empty() || !context.definition.IsList()) return nullptr;
     const auto& top = context.scene.Children();
     const auto index = std::ranges::find(top, chain.back()) - top.begin();
