@@ -165,7 +165,7 @@ TEST_F(Boss, StartsHisAttackAtTheFirstValueAtOrBelowFourFifths) {
 }
 
 TEST_F(Boss, CannotBeKilledBeforeHisAttackAndTheLossLeadsToTheStation) {
-    PutPlayerAt({0, 6, 101});
+    PutPlayerAt({0, 6, 100});
     Enemy().CombatTarget().GetHit(100000, {});
     EXPECT_TRUE(Enemy().IsAlive());
     EXPECT_TRUE(Behaviour().HasStartedAttack());
