@@ -8,8 +8,9 @@ namespace {
 class IntroPlaythrough : public PlayTest {
 protected:
     IntroPlaythrough() {
-        DefineLevel(LevelType::TrainStation, "[{name: Platform, template: Tile, with: {id: 0, island: PavedIsland}, "
-                                             "TileBehaviour: {openOnStart: true}}]");
+        DefineLevel(LevelType::TrainStation,
+                    "[{name: Platform, template: Tile, with: {id: 0, island: PavedIsland}, "
+                    "TileBehaviour: {openOnStart: true}}]");
     }
 };
 

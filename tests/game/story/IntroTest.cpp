@@ -1,15 +1,15 @@
 #include "engine/dialogue/DialogueRunner.h"
+#include "game/player/combat/CombatTarget.h"
 #include "game/player/enemies/BaseEnemy.h"
 #include "game/player/enemies/EnemySpawner.h"
+#include "game/story/boss/VovazavovBossBehaviour.h"
 #include "game/story/bubbles/BubbleText.h"
 #include "game/story/bubbles/ChatBubbleController.h"
-#include "game/story/boss/VovazavovBossBehaviour.h"
 #include "game/story/intro/DuelEventBehaviour.h"
 #include "game/story/intro/VidovodDeathEventController.h"
 #include "game/story/intro/WizardNpcBehaviour.h"
 #include "game/story/stair/StairBehaviour.h"
 #include "game/story/stair/StairFragmentBehaviour.h"
-#include "game/player/combat/CombatTarget.h"
 #include "game/world/tiles/TileBehaviour.h"
 #include "game/world/zones/PlayerTriggerZone.h"
 #include "support/PlayTest.h"
@@ -22,15 +22,15 @@ class Intro : public PlayTest {
 protected:
     Intro() {
         preparedSave.PlayerData.StartSkinIsSelected.SetValue(true);
-        DefineLevel(LevelType::TrainStation, "[{name: Platform, template: Tile, with: {id: 0, island: PavedIsland}, "
-                                             "TileBehaviour: {openOnStart: true}}]");
+        DefineLevel(LevelType::TrainStation,
+                    "[{name: Platform, template: Tile, with: {id: 0, island: PavedIsland}, "
+                    "TileBehaviour: {openOnStart: true}}]");
     }
 
     void SetUp() override { Boot(LevelType::Intro); }
 
-    /// Into the middle of a zone, and out again after `stay` seconds if asked.
-    void Enter(std::string_view zone) { PutPlayerAt(Flat(Find<Collider>(zone).WorldBounds().center)); }
-    static Vec3 Flat(Vec3 point) { return {point.x, 0, point.z}; }
+    /// Onto the floor in the middle of a story zone, whose box stands a unit high above it.
+    void Enter(std::string_view zone) { PutPlayerAt(Find<Collider>(zone).WorldBounds().center - Vec3(0, 1, 0)); }
     static bool HasControl() { return Player().HasControl(); }
     std::string Said(std::string_view speaker) const {
         return Find<ChatBubbleController>(speaker).ChatBubble().TextOnCharacter().GetText();
@@ -69,7 +69,8 @@ TEST_F(Intro, TheStairBreaksAfterEvenAnAbortedTalkAndMendsOnlyAfterwards) {
 }
 
 TEST_F(Intro, AFragmentComesBackInTimeForItsDistance) {
-    const Ref<StairFragmentBehaviour> fragment = Find("Stair/Whole").GetComponentsInChildren<StairFragmentBehaviour>(Search::IncludeInactive)[0];
+    const Ref<StairFragmentBehaviour> fragment =
+        Find("Stair/Whole").GetComponentsInChildren<StairFragmentBehaviour>(Search::IncludeInactive)[0];
     const Vec3 home = fragment->GetNode().Position();
     // Rising takes 0.8 s and the settling shake 0.3 s; the flight home is what depends on the distance.
     for (const auto& [away, flight] : {std::pair{30.0f, 1.2f}, {5.0f, 0.6f}}) {
@@ -137,12 +138,18 @@ TEST_F(Intro, TheIslandAndTheBarrierRespawnThePlayerBeyondThem) {
     ASSERT_TRUE(RunUntil(HasControl, 10));
     EXPECT_EQ(Player().CurrentTile(), &gate);
 
-    // The barrier's wall rises from below every time it is told of the player.
+    // The barrier's wall rises from below when the player steps past it, and again every time it is told of them.
     auto& zone = Find<PlayerTriggerZone>("Barrier/Zone");
     Node& wall = Find("Barrier/Wall");
-    for (int entry = 0; entry < 2; ++entry) {
-        zone.OnEnter.Raise();
-        EXPECT_NEAR(wall.LocalPosition().y, -3, 0.001f);
+    EXPECT_FALSE(wall.IsLive());
+    for (int entry = 0; entry < 3; ++entry) {
+        if (entry == 0) {
+            Enter("Barrier/Zone");
+            EXPECT_LT(wall.LocalPosition().y, -2.5f) << "it has only just started";
+        } else {
+            zone.OnEnter.Raise();
+            EXPECT_NEAR(wall.LocalPosition().y, -3, 0.001f);
+        }
         EXPECT_TRUE(Find("Barrier/Block").IsLive());
         RunFor(2.1);
         EXPECT_NEAR(wall.LocalPosition().y, 0, 0.001f);
@@ -171,8 +178,8 @@ TEST_F(Boss, CannotBeKilledBeforeHisAttackAndTheLossLeadsToTheStation) {
     EXPECT_TRUE(Behaviour().HasStartedAttack());
     RunFor(4);
     EXPECT_EQ(Said("BossSpawner/Speech"), "You are weak!");
-    ASSERT_TRUE(RunUntil([] { return Get<IGameFactory>().GameController().CurrentLevel() == LevelType::TrainStation; },
-                         20));
+    ASSERT_TRUE(
+        RunUntil([] { return Get<IGameFactory>().GameController().CurrentLevel() == LevelType::TrainStation; }, 20));
     EXPECT_EQ(Save().QuestsData.LastCompleteLevel.Value(), LevelType::Test) << "no completion is reported";
 }
 

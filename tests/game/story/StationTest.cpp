@@ -23,7 +23,9 @@ protected:
     }
 
     static bool HasControl() { return Player().HasControl(); }
-    static bool IsRemembered() { return Save().LevelsData.GetValue(LevelType::TrainStation).SingleUseEntity.Contains(900); }
+    static bool IsRemembered() {
+        return Save().LevelsData.GetValue(LevelType::TrainStation).SingleUseEntity.Contains(900);
+    }
     std::string Said() const {
         return Player().RequireComponent<ChatBubbleController>().ChatBubble().TextOnCharacter().GetText();
     }

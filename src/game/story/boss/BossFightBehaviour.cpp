@@ -24,7 +24,7 @@ Task<> BossFightBehaviour::Lose() {
     StartTask(player.Death(false));
     co_await Delay(1.5f);
     _gameFactory->GameController().CameraController().SetTarget(player.GetNode(), PointOfView::SlowToPlayerDefault,
-                                                                 false);
+                                                                false);
     co_await Delay(1);
     player.RequireComponent<ChatBubbleController>().SayTextFromCinematic("I can't lose...", 0.3f);
     co_await Delay(2);

@@ -81,8 +81,7 @@ Task<> FloatingIsland::Rise() {
     player.PlayLevelUpAnimation(false, true, false, false);
     Bubble(player).SayTextFromCinematic("Elevatorio!", 0.4f);
 
-    co_await tween::Sequence(*this).AppendInterval(0.5f).Append(
-        tween::Move(GetNode(), targetTransform->Position(), 3));
+    co_await tween::Sequence(*this).AppendInterval(0.5f).Append(tween::Move(GetNode(), targetTransform->Position(), 3));
     endParticleSystem->Play();
     exitCollider->SetEnabled(false);
     player.GetNode().SetParent(nullptr);

@@ -37,8 +37,7 @@ void RepairStairEventController::OnStartZoneEntered() {
     if (_hasStarted) return;
     _hasStarted = true;
     _gameFactory->GameController().PlayerBehaviour().SetIsControllEnabled(false);
-    dialogueTreeController->StartDialogue(dialogueTree, *dialogueActor, *this,
-                                          [this](bool) { OnDialogueFinished(); });
+    dialogueTreeController->StartDialogue(dialogueTree, *dialogueActor, *this, [this](bool) { OnDialogueFinished(); });
 }
 
 void RepairStairEventController::OnDialogueFinished() {

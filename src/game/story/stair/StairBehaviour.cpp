@@ -13,7 +13,8 @@ void StairBehaviour::Describe(Fields& fields) {
 }
 
 void StairBehaviour::OnWake() {
-    _fragmentBehaviors = fullMeshRender->GetNode().GetComponentsInChildren<StairFragmentBehaviour>(Search::IncludeInactive);
+    _fragmentBehaviors =
+        fullMeshRender->GetNode().GetComponentsInChildren<StairFragmentBehaviour>(Search::IncludeInactive);
     fullMeshRender->SetEnabled(true);
     blockCollider->SetEnabled(false);
     if (decal) decal->SetActive(true);

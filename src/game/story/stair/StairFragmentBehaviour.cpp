@@ -66,11 +66,11 @@ Task<> StairFragmentBehaviour::Restore() {
     const Tween spin = tween::LocalRotate(node, RandomSpin(), 0.4f).SetEase(Ease::Linear).SetLoops(Tween::Forever);
     const float returnTime = ReturnTime(distance);
     const Tween sequence = tween::Sequence(*this)
-                                       .Append(tween::MoveY(node, _defaultPosition.y + Random::Range(1.2f, 1.6f), 0.8f))
-                                       .AppendCallback([spin] { spin.Kill(); })
-                                       .Append(tween::Move(node, _defaultPosition, returnTime))
-                                       .Join(tween::Rotate(node, _defaultRotation, returnTime))
-                                       .Append(tween::ShakePosition(node, 0.3f, {.strength = 1, .vibrato = 5}));
+                               .Append(tween::MoveY(node, _defaultPosition.y + Random::Range(1.2f, 1.6f), 0.8f))
+                               .AppendCallback([spin] { spin.Kill(); })
+                               .Append(tween::Move(node, _defaultPosition, returnTime))
+                               .Join(tween::Rotate(node, _defaultRotation, returnTime))
+                               .Append(tween::ShakePosition(node, 0.3f, {.strength = 1, .vibrato = 5}));
     co_await sequence;
     particles.Stop();
 }
