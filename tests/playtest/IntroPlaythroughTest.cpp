@@ -16,16 +16,9 @@ protected:
 
 TEST_F(IntroPlaythrough, TheBotDreamsThroughTheIntroFromAFreshSaveToTheStation) {
     Boot(LevelType::Intro);
-    // Whoever shows dialogues reads each line to its end.
-    Object reader;
+    Object listener;
     int lines = 0;
-    DialogueEvents::OnSubtitlesRequest().Subscribe(reader, [&](const SubtitlesRequest& request) {
-        ++lines;
-        Start([](SubtitlesRequest line) -> Task<> {
-            co_await Delay(1);
-            line.Continue();
-        }(request));
-    });
+    DialogueEvents::OnSubtitlesRequest().Subscribe(listener, [&](const SubtitlesRequest&) { ++lines; });
     const auto isAtStation = [] {
         return playtest::BuiltLevel() && playtest::BuiltLevel()->CurrentLevel() == LevelType::TrainStation;
     };
