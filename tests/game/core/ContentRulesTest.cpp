@@ -74,10 +74,8 @@ TEST_F(ContentRulesTest, EachBrokenRuleIsReportedWithItsPlace) {
 
 TEST_F(ContentRulesTest, ALevelStartsOnTileZeroWithOnePlayerAndOneHud) {
     Boot();
-    EXPECT_THAT(
-        LevelFaults("", "[0, 0.2, -3]", "id: 5"),
-        testing::ElementsAre(testing::HasSubstr("test.yaml:5: only tile 0 may be open at the start, not 'Start'"),
-                             testing::HasSubstr("the level has no tile 0")));
+    EXPECT_THAT(LevelFaults("", "[0, 0.2, -3]", "id: 5"),
+                testing::ElementsAre(testing::HasSubstr("test.yaml:5: the level has no tile 0")));
     EXPECT_THAT(Faults("- {template: Player}\n- {template: Player}\n"
                        "- {name: Start, template: Tile, with: {id: 0, island: PavedIsland}}"),
                 testing::UnorderedElementsAre(testing::HasSubstr("tile 0 'Start' is not the start"),

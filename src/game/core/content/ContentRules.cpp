@@ -119,9 +119,6 @@ void CheckStart(const Node& scene, const Context& context) {
         if (isFirst && !tile->OpenOnStart())
             Fault(context, *tile,
                   fmt::format("tile 0 '{}' is not the start: it lacks openOnStart", tile->GetNode().Path()));
-        if (!isFirst && tile->OpenOnStart())
-            Fault(context, *tile,
-                  fmt::format("only tile 0 may be open at the start, not '{}'", tile->GetNode().Path()));
     }
     if (!hasStart && !All<TileBehaviour>(scene).empty()) {
         Fault(context, *All<TileBehaviour>(scene).front(), "the level has no tile 0");

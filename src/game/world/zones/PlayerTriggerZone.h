@@ -18,6 +18,10 @@ public:
 
     /// Whether it reports the player every time, rather than once in its life.
     bool IsEndless() const { return !FiresOnce(); }
+    /// Whether a zone that fires once has already told of the player's entry.
+    bool IsEnterSpent() const { return _onEnterTrigger; }
+    /// Whether it can notice the player now.
+    bool IsListening() const { return GetNode().IsLive() && Area().IsEnabled(); }
 
     Event<> OnEnter;
     Event<> OnExit;
