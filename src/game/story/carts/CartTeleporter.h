@@ -46,7 +46,10 @@ public:
     SitOnCart* CartTrigger() const { return _cartTrigger.Get(); }
     Node& SitTransform() const { return *_sitTranform; }
     Node& LookTransform() const { return *_lookPos; }
-    CartTeleporter& TargetTeleporter() const { return *_targetTeleporter; }
+    /// Null for a cart that only receives.
+    CartTeleporter* TargetTeleporter() const { return _targetTeleporter.Get(); }
+    /// The tile that the ride opens; may be null.
+    TileBehaviour* TargetTile() const { return _targetTile.Get(); }
     bool IsTeleported() const { return _teleported; }
 
     Event<> TeleportedPlayer;

@@ -22,6 +22,8 @@ public:
     /// Where the player ends up: on the ground below the target, or at the target itself over empty space.
     Vec3 TargetPoint() const;
     bool IsTeleported() const { return _teleported; }
+    /// The tile that the jump opens, if it opens one.
+    TileBehaviour* TileToOpen() const { return openTile ? tileBehaviour.Get() : nullptr; }
 
 private:
     void OnFirstFrame() override;
