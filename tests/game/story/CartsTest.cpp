@@ -1,10 +1,10 @@
+#include "engine/render/MeshRenderer.h"
+#include "game/player/combat/CombatTarget.h"
+#include "game/story/StoryTest.h"
 #include "game/story/carts/CartTeleporter.h"
 #include "game/story/carts/PlayerTeleport.h"
 #include "game/story/carts/SitOnCart.h"
-#include "engine/render/MeshRenderer.h"
-#include "game/player/combat/CombatTarget.h"
 #include "game/world/tiles/TileBehaviour.h"
-#include "game/story/StoryTest.h"
 
 namespace game {
 namespace {

@@ -1,10 +1,10 @@
+#include "game/story/StoryTest.h"
 #include "game/story/bubbles/BubbleText.h"
 #include "game/story/cinematics/CinematicController.h"
 #include "game/story/quests/DialogueToNextLevel.h"
 #include "game/story/quests/VidovodSaveTrigger.h"
 #include "game/world/entities/HubLevelLoader.h"
 #include "game/world/tiles/TileBehaviour.h"
-#include "game/story/StoryTest.h"
 
 namespace game {
 namespace {

@@ -1,10 +1,10 @@
 #include "game/player/camera/CameraController.h"
+#include "game/story/StoryTest.h"
 #include "game/story/bubbles/BubbleText.h"
 #include "game/story/quests/BaseQuest.h"
 #include "game/story/quests/PlayerMainGoalDialogue.h"
 #include "game/story/quests/QuestsController.h"
 #include "game/world/hints/PointingArrow.h"
-#include "game/story/StoryTest.h"
 
 namespace game {
 namespace {

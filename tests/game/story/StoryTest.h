@@ -35,9 +35,10 @@ protected:
         line.reset();
         choice.reset();
         DialogueEvents::OnDialogueStarted().Subscribe(owner, [this](const DialogueTree&) { ++dialoguesStarted; });
-        DialogueEvents::OnSubtitlesRequest().Subscribe(owner, [this](const SubtitlesRequest& request) { line = request; });
-        DialogueEvents::OnMultipleChoiceRequest().Subscribe(owner,
-                                                            [this](const MultipleChoiceRequest& request) { choice = request; });
+        DialogueEvents::OnSubtitlesRequest().Subscribe(owner,
+                                                       [this](const SubtitlesRequest& request) { line = request; });
+        DialogueEvents::OnMultipleChoiceRequest().Subscribe(
+            owner, [this](const MultipleChoiceRequest& request) { choice = request; });
     }
 
     /// Says yes to every line and takes the first answer, until the dialogue stops asking.

@@ -58,7 +58,8 @@ private:
     void OnFirstFrame() override;
     void Board(PlayerBehaviour& player);
     void Teleport();
-    /// At the paired station: takes the rider in, and rolls in after `delay`. `riderParent` is where they go when let off.
+    /// At the paired station: takes the rider in, and rolls in after `delay`. `riderParent` is where they go when let
+    /// off.
     void Receive(PlayerBehaviour& player, Node* riderParent, float delay, float moveTime);
     Task<> RollIn(float delay);
     void LetOff();

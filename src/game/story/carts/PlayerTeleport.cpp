@@ -36,8 +36,8 @@ void PlayerTeleport::OnTriggerEntered(Collider& other) {
     PlayerBehaviour& player = _gameFactory->GameController().PlayerBehaviour();
     const Vec3 point = TargetPoint();
     // Whoever dies over there comes back there, and not behind a jump that is spent.
-    TileBehaviour* farSide = openTile ? tileBehaviour.Get()
-                                      : _gameFactory->GameController().TilesController().GetTileByPoint(point);
+    TileBehaviour* farSide =
+        openTile ? tileBehaviour.Get() : _gameFactory->GameController().TilesController().GetTileByPoint(point);
     if (farSide) player.SetLastVisitedTile(*farSide);
     player.TeleportSlowlyTo(point, _moveTime, false);
     if (openTile) tileBehaviour->Open(true);

@@ -79,8 +79,8 @@ Task<> PlayerMainGoalDialogue::Finish() {
     co_await Delay(WaitAfterShow);
 
     SetHudVisible(true);
-    ChatBubbleController& bubble = _playerChatBubbleController ? *_playerChatBubbleController
-                                                               : player.RequireComponent<ChatBubbleController>();
+    ChatBubbleController& bubble =
+        _playerChatBubbleController ? *_playerChatBubbleController : player.RequireComponent<ChatBubbleController>();
     bubble.SayTextFromCinematic(ClosingLine, ClosingLineSize);
     ShowTrail();
 }
