@@ -9,8 +9,8 @@
 namespace game {
 namespace {
 
-/// The Test level's crossings, from its Platform on: a cart ride to Depot, which opens Grotto, and rings of stones
-/// from Depot to Grotto and from Grotto back to Platform.
+/// The Test level's crossings, from its Platform on: a cart ride that opens Depot, a ring of stones that opens Grotto
+/// and leads there, and one from Grotto back to Platform.
 class Crossings : public StoryTest {
 protected:
     void SetUp() override {
@@ -31,11 +31,11 @@ protected:
 TEST_F(Crossings, ACartRideHoldsTheRiderUntilLetOffAndOpensItsTile) {
     Do("goto DepartingCart/Seat");
     EXPECT_FALSE(Player().HasControl());
-    EXPECT_FALSE(Tile("Grotto").IsOpened());
+    EXPECT_FALSE(Tile("Depot").IsOpened());
     RunFor(2.4);
     EXPECT_TRUE(IsVisible()) << "rolling off";
     RunFor(0.3);
-    EXPECT_TRUE(Tile("Grotto").IsOpened()) << "at the flash";
+    EXPECT_TRUE(Tile("Depot").IsOpened()) << "at the flash";
     EXPECT_FALSE(IsVisible());
     RunFor(4);
     EXPECT_TRUE(IsVisible()) << "landed in the waiting cart";
@@ -54,10 +54,11 @@ TEST_F(Crossings, ACartRideHoldsTheRiderUntilLetOffAndOpensItsTile) {
 }
 
 TEST_F(Crossings, TeleportsGlideOnceToTheGroundBelowTheirTarget) {
-    // Depot's ring leads to Grotto once the ride has opened it.
-    Tile("Grotto").Open(true);
+    Tile("Depot").Open(true);
+    RunFor(1);
     PutPlayerAt(Find("ToGrotto").Position() + Vec3(0, 0.2f, 0));
     EXPECT_FALSE(IsVisible());
+    EXPECT_TRUE(Tile("Grotto").IsOpened()) << "at once";
     RunFor(5);
     EXPECT_TRUE(IsVisible());
     EXPECT_TRUE(Player().HasControl());
@@ -72,7 +73,7 @@ TEST_F(Crossings, TeleportsGlideOnceToTheGroundBelowTheirTarget) {
     EXPECT_NE(Player().CurrentTile(), &Tile("Grotto")) << "a ring works once a load";
 }
 
-TEST_F(Crossings, ATeleportOverNothingGlidesToItsTargetAndCanOpenATile) {
+TEST_F(Crossings, ATeleportOverNothingAimsAtItsTargetItself) {
     Find("Grotto/Arrival").SetPosition({24, 3, 0});
     auto& ring = Find<PlayerTeleport>("ToGrotto/Zone");
     EXPECT_THAT(ring.TargetPoint(), IsNear({24, 3, 0}));
@@ -82,12 +83,15 @@ TEST_F(Crossings, ATeleportOverNothingGlidesToItsTargetAndCanOpenATile) {
 
 TEST_F(Crossings, ACartWithoutASeatNeverRidesByItself) {
     EXPECT_FALSE(Find<CartTeleporter>("ArrivingCart").CartTrigger());
+    Tile("Depot").Open(true);
+    RunFor(1);
     PutPlayerAt(Find("ArrivingCart/Cart").Position() + Vec3(0, 0.2f, 0));
     RunFor(8);
     EXPECT_TRUE(Player().HasControl());
     EXPECT_TRUE(IsVisible());
     EXPECT_THAT(Find("ArrivingCart/Cart").LocalPosition(), IsNear({0, 0, 1.3f}));
     EXPECT_FALSE(Tile("Grotto").IsOpened());
+    EXPECT_FALSE(Find<CartTeleporter>("DepartingCart").IsTeleported());
 }
 
 } // namespace
