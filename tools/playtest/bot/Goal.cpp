@@ -10,6 +10,7 @@
 #include "game/world/upgrader/WandUpgrade.h"
 #include "game/world/upgrader/WandUpgradeButtonUI.h"
 #include "playtest/Level.h"
+#include "playtest/bot/CrossingGoals.h"
 #include "playtest/bot/StoryGoals.h"
 #include "playtest/bot/Walker.h"
 
@@ -167,7 +168,8 @@ std::optional<Goal> ChooseGoal() {
     for (const auto& [price, opener] : openers) {
         if (std::optional<Goal> goal = Pay(*opener)) return goal;
     }
-    return ChooseStoryGoal();
+    if (std::optional<Goal> goal = ChooseStoryGoal()) return goal;
+    return CrossingGoal();
 }
 
 } // namespace playtest
