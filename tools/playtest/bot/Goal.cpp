@@ -168,8 +168,8 @@ std::optional<Goal> ChooseGoal() {
     for (const auto& [price, opener] : openers) {
         if (std::optional<Goal> goal = Pay(*opener)) return goal;
     }
-    if (std::optional<Goal> goal = ChooseStoryGoal()) return goal;
-    return CrossingGoal();
+    if (std::optional<Goal> goal = CrossingGoal()) return goal;
+    return ChooseStoryGoal();
 }
 
 } // namespace playtest
