@@ -1,6 +1,6 @@
 #include "game/core/application/AssetKeys.h"
 #include "game/player/movement/PlayerMovement.h"
-#include "game/progression/faculties/FacultyChooseUI.h"
+#include "game/progression/faculties/FinalQuiz.h"
 #include "game/world/tiles/TilesController.h"
 #include "playtest/AllocationCount.h"
 #include "playtest/Level.h"
@@ -50,24 +50,28 @@ TEST_F(Playthrough, TheBotOpensEveryTileOfTheTestLevel) {
     EXPECT_EQ(Save().PlayerData.WandLevel.Value(), 2);
 }
 
-TEST_F(Playthrough, FromAFreshSaveTheBotOpensTheStationThenPassesTheCastlesQuiz) {
-    if (!Global<ContentLibrary>().Contains("scenes", AssetKeys::SceneKeys::HubSceneKey))
+TEST_F(Playthrough, FromAFreshSaveTheBotPlaysTheStationAndTheCastleIntoTheHub) {
+    if (!Global<ContentLibrary>().Contains("scenes", AssetKeys::SceneKeys::HubSceneKey)) {
         DefineLevel(LevelType::Hub,
-                    "[{template: Navigation}, {template: Tile, with: {id: 0, island: PavedIsland}, TileBehaviour: "
-                    "{openOnStart: true}}]");
+                    "[{template: Navigation}, {template: Tile, with: {id: 0, island: PavedIsland}, "
+                    "TileBehaviour: {openOnStart: true}}]");
+    }
     Boot(LevelType::TrainStation);
     playtest::Driver driver = MakeDriver();
-    const auto station = std::ssize(Get<IGameFactory>().GameController().TilesController().AllTiles());
-    EXPECT_TRUE(driver.GetBot().PlayUntil([&] { return playtest::OpenedTileCount() == station; }, 900));
+    const auto isIn = [](LevelType level) {
+        return [level] { return playtest::BuiltLevel() && playtest::BuiltLevel()->CurrentLevel() == level; };
+    };
+    ASSERT_TRUE(driver.GetBot().PlayUntil(isIn(LevelType::Castle), 900));
+    EXPECT_EQ(Save().QuestsData.LastCompleteLevel.Value(), LevelType::TrainStation);
 
-    // The station master's exit after a talk is still to come; the castle is where it leads.
-    EnterLevel(LevelType::Castle);
-    const auto isChoosing = [&] {
-        return Scene::FindAll<FacultyChooseUI>().size() == 1 && Find("Quiz/Chooser/Choices").IsLive();
+    // The faculty chooser comes while the quiz holds the player.
+    const auto isChoosing = [] {
+        return !Scene::FindAll<FinalQuiz>().empty() &&
+               Scene::FindAll<FinalQuiz>().front()->GetNode().Find("Chooser/Choices")->IsLive();
     };
     ASSERT_TRUE(driver.GetBot().PlayUntil(isChoosing, 1500));
-    EXPECT_TRUE(Save().QuestsData.LastCompleteLevel.Value() != LevelType::Castle);
-    // The chooser fades in before it takes a touch.
+    EXPECT_TRUE(Save().QuestsData.MainGoalTutorialCompleted.Value());
+    // It fades in before it takes a touch.
     RunFor(1);
     for (const std::string& faculty : playtest::ChoicesToTap())
         EXPECT_EQ(driver.Execute("tap " + faculty)["error"].Text(), "");

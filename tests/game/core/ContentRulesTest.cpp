@@ -60,6 +60,9 @@ TEST_F(ContentRulesTest, EachBrokenRuleIsReportedWithItsPlace) {
          "{_facultyChooseButtons: "
          "[{Button: ChooseDragon, facultyType: Dragon}]}}}}",
          "'Start/Quiz/Chooser' has 1 faculties to choose, not 4"},
+        {"{name: Guard, DialogueActor: {name: Gus}}, {name: Farewell, template: DialogueExit, position: [0, 0, -3], "
+         "with: {level: Castle, dialogue: EnizorFarewell, speaker: Guard}}",
+         "the player's start lies in the exit 'Start/Farewell'"},
         {"{name: Quiz, template: FinalQuiz, position: [0, 0, -4.5]}",
          "the player's start lies in the story zone 'Start/Quiz'"},
     };

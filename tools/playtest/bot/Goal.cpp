@@ -10,6 +10,7 @@
 #include "game/world/upgrader/WandUpgrade.h"
 #include "game/world/upgrader/WandUpgradeButtonUI.h"
 #include "playtest/Level.h"
+#include "playtest/bot/CrossingGoals.h"
 #include "playtest/bot/StoryGoals.h"
 #include "playtest/bot/Walker.h"
 #include "playtest/bot/WayGoals.h"
@@ -169,6 +170,7 @@ std::optional<Goal> ChooseGoal() {
     for (const auto& [price, opener] : openers) {
         if (std::optional<Goal> goal = Pay(*opener)) return goal;
     }
+    if (std::optional<Goal> goal = CrossingGoal()) return goal;
     if (std::optional<Goal> goal = GoOn()) return goal;
     return ChooseStoryGoal();
 }

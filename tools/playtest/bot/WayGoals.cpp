@@ -1,6 +1,7 @@
 #include "playtest/bot/WayGoals.h"
 
 #include "game/progression/faculties/FinalQuiz.h"
+#include "game/story/quests/DialogueToNextLevel.h"
 #include "game/world/entities/HubLevelLoader.h"
 #include "game/world/entities/LevelLoaderBehaviour.h"
 #include "game/world/entities/SingleUseResource.h"
@@ -61,6 +62,11 @@ std::optional<Goal> GoOn() {
         OfferZone(nearest, fmt::format("to leave for {}", EnumName(exit->TargetLevel())), exit->Zone());
     for (const auto& portal : Scene::FindAll<HubLevelLoader>())
         OfferZone(nearest, fmt::format("to enter {}", EnumName(portal->TargetLevel())), portal->Zone());
+    for (const auto& exit : Scene::FindAll<DialogueToNextLevel>()) {
+        const Node& node = exit->GetNode();
+        nearest.Offer({fmt::format("to talk and leave for {} at {}", EnumName(exit->TargetLevel()), node.Path()),
+                       node.Position(), ZoneMiddle});
+    }
     for (const auto& quiz : Scene::FindAll<FinalQuiz>()) {
         const Node& node = quiz->GetNode();
         nearest.Offer({"to take the quiz at " + node.Path(), node.Position(), QuizReach});

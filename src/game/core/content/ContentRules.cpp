@@ -25,6 +25,8 @@
 #include "game/progression/levels/LevelUpData.h"
 #include "game/services/CrashReportingInitializer.h"
 #include "game/services/review/RateGamePopupHelper.h"
+#include "game/story/quests/BaseQuest.h"
+#include "game/story/quests/DialogueToNextLevel.h"
 #include "game/world/entities/HubLevelLoader.h"
 #include "game/world/entities/LevelLoaderBehaviour.h"
 #include "game/world/exchanger/ResourceBehaviour.h"
@@ -164,6 +166,8 @@ std::vector<Area> ForbiddenAreas(const Node& scene) {
                 {zone->GetNode().GetComponent<Collider>(), fmt::format("story zone '{}'", zone->GetNode().Path())});
     }
     for (const auto& quiz : All<FinalQuiz>(scene)) AddTriggers(quiz->GetNode(), "story zone", areas);
+    for (const auto& hall : All<MainHallEnterTrigger>(scene)) AddTriggers(hall->GetNode(), "story zone", areas);
+    for (const auto& exit : All<DialogueToNextLevel>(scene)) AddTriggers(exit->GetNode(), "exit", areas);
     for (const auto& exit : All<LevelLoaderBehaviour>(scene)) AddTriggers(exit->GetNode(), "exit", areas);
     for (const auto& portal : All<HubLevelLoader>(scene)) AddTriggers(portal->GetNode(), "exit", areas);
     for (const auto& station : All<ResourceBehaviour>(scene)) AddTriggers(station->GetNode(), "station", areas);
