@@ -1,6 +1,5 @@
 #include "game/core/application/AssetKeys.h"
 #include "game/player/movement/PlayerMovement.h"
-#include "game/progression/faculties/FinalQuiz.h"
 #include "game/world/tiles/TilesController.h"
 #include "playtest/AllocationCount.h"
 #include "playtest/Level.h"
@@ -65,10 +64,7 @@ TEST_F(Playthrough, FromAFreshSaveTheBotPlaysTheStationAndTheCastleIntoTheHub) {
     EXPECT_EQ(Save().QuestsData.LastCompleteLevel.Value(), LevelType::TrainStation);
 
     // The faculty chooser comes while the quiz holds the player.
-    const auto isChoosing = [] {
-        return !Scene::FindAll<FinalQuiz>().empty() &&
-               Scene::FindAll<FinalQuiz>().front()->GetNode().Find("Chooser/Choices")->IsLive();
-    };
+    const auto isChoosing = [] { return !playtest::ChoicesToTap().empty(); };
     ASSERT_TRUE(driver.GetBot().PlayUntil(isChoosing, 1500));
     EXPECT_TRUE(Save().QuestsData.MainGoalTutorialCompleted.Value());
     // It fades in before it takes a touch.

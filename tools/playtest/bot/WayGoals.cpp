@@ -75,8 +75,12 @@ std::optional<Goal> GoOn() {
 }
 
 std::vector<std::string> ChoicesToTap() {
-    if (Scene::FindAll<FinalQuiz>().empty()) return {};
-    return {Faculties.begin(), Faculties.end()};
+    for (const auto& quiz : Scene::FindAll<FinalQuiz>()) {
+        // The examiner's chooser shows its cards once his questions are answered.
+        const Node* cards = quiz->GetNode().Find("Chooser/Choices");
+        if (cards && cards->IsLive()) return {Faculties.begin(), Faculties.end()};
+    }
+    return {};
 }
 
 } // namespace playtest

@@ -12,8 +12,8 @@ std::optional<Goal> TakeLyingItem();
 /// Once nothing is left to pay for: the nearest exit, portal, exit after a talk or examiner that can be walked to.
 std::optional<Goal> GoOn();
 
-/// A button to tap while the game holds the player, such as the faculty to join after the quiz. Empty when there is
-/// none on the screen; whoever taps it finds out whether it shows.
+/// The buttons to tap while the game holds the player: the faculty to join once the quiz's chooser shows. Empty
+/// otherwise. The chooser fades in, so a tap may have to wait for it.
 std::vector<std::string> ChoicesToTap();
 
 } // namespace playtest
