@@ -10,6 +10,7 @@
 #include "game/world/upgrader/WandUpgrade.h"
 #include "game/world/upgrader/WandUpgradeButtonUI.h"
 #include "playtest/Level.h"
+#include "playtest/bot/HubGoals.h"
 #include "playtest/bot/Walker.h"
 
 namespace playtest {
@@ -166,7 +167,7 @@ std::optional<Goal> ChooseGoal() {
     for (const auto& [price, opener] : openers) {
         if (std::optional<Goal> goal = Pay(*opener)) return goal;
     }
-    return std::nullopt;
+    return ChooseHubGoal();
 }
 
 } // namespace playtest
