@@ -20,7 +20,9 @@ protected:
         return shown;
     }
 
-    static LevelType PortalTarget() { return Scene::FindAll<HubLevelLoader>(Search::IncludeInactive).at(0)->TargetLevel(); }
+    static LevelType PortalTarget() {
+        return Scene::FindAll<HubLevelLoader>(Search::IncludeInactive).at(0)->TargetLevel();
+    }
 };
 
 TEST_F(Hub, ComingBackFromALevelBringsItsVisitorsAndPointsThePortalOn) {
@@ -58,8 +60,9 @@ TEST_F(Hub, VisitorsStayForLaterVisits) {
 }
 
 TEST_F(Hub, TheBotOpensTheHubAndTakesItsPortal) {
-    DefineLevel(LevelType::MagicChamber, "[{template: Navigation}, {template: Tile, with: {id: 0, island: PavedIsland}, "
-                                         "TileBehaviour: {openOnStart: true}}]");
+    DefineLevel(LevelType::MagicChamber,
+                "[{template: Navigation}, {template: Tile, with: {id: 0, island: PavedIsland}, "
+                "TileBehaviour: {openOnStart: true}}]");
     preparedSave.QuestsData.LastCompleteLevel.SetValue(LevelType::Castle);
     Boot(LevelType::Hub);
     const auto total = std::ssize(Get<IGameFactory>().GameController().TilesController().AllTiles());
