@@ -1,7 +1,9 @@
 #include "playtest/bot/Bot.h"
 
+#include "engine/canvas/CanvasQueries.h"
 #include "engine/navigation/Navigation.h"
 #include "game/Game.h"
+#include "game/story/dialogue/DialogueUGUI.h"
 #include "game/world/openers/TileOpenerBehaviour.h"
 #include "game/world/tiles/TilesController.h"
 #include "playtest/Level.h"
@@ -17,6 +19,9 @@ constexpr double StepBackTime = 0.6;
 constexpr float ArrivalReach = 0.4f;
 /// How far from a solid node's middle the nearest place to stand may be.
 constexpr float LargestSolid = 3.5f;
+
+/// The first answer of a choice in the dialogue box.
+constexpr std::string_view FirstAnswer = "Option1";
 
 /// What the bot taps wherever it sees it.
 constexpr std::array<std::string_view, 3> DismissButtons{"CloseAd", "FirstOfThree", "FirstOfTwo"};
@@ -77,7 +82,22 @@ void Bot::PlayFrame() {
 
 bool Bot::ClearScreen() {
     if (finger.TryTap("RandomName")) return finger.TryTap("BeginGame");
+    if (AnswerDialogue()) return true;
     return std::ranges::any_of(DismissButtons, [this](std::string_view button) { return finger.TryTap(button); });
+}
+
+bool Bot::AnswerDialogue() {
+    // While a line is typed or held, a person reads; where the box asks for a tap, they tap its line.
+    if (finger.TryTap(FirstAnswer)) return true;
+    for (const Ref<DialogueUGUI>& box : Scene::FindAll<DialogueUGUI>()) {
+        const RectTransform* line = box->LinePanel();
+        if (!line || !box->IsWaitingForTap()) continue;
+        if (const std::optional<Rect> rect = canvas::ScreenRect(line->GetNode())) {
+            finger.TapAt(rect->Center());
+            return true;
+        }
+    }
+    return false;
 }
 
 void Bot::PursueGoal() {

@@ -20,6 +20,8 @@ private:
     void PlayFrame();
     /// Gets rid of whatever covers the game. True when that took a tap.
     bool ClearScreen();
+    /// Goes on in a dialogue as a person would: taps where the box waits for it, and takes the first answer.
+    bool AnswerDialogue();
     void PursueGoal();
     void CheckProgress();
 

@@ -1,5 +1,6 @@
 #include "game/story/bubbles/BubbleText.h"
 
+#include "engine/canvas/RectTransform.h"
 #include "game/core/level/IGameFactory.h"
 #include "game/player/camera/CameraController.h"
 #include "game/player/feedback/GlobalSoundController.h"
@@ -39,39 +40,51 @@ void BubbleText::Describe(Fields& fields) {
     fields.Optional("rotate", rotate);
     fields.Required("textOnCharacter", textOnCharacter);
     fields.Required("timeTillHide", timeTillHide);
-    fields.Check(GetNode().LocalScale().y > 0,
-                 "a bubble's scale turns its canvas units into the world's, and must be above 0");
+    fields.Check(RectTransform::Of(*content) != nullptr, "a bubble's body must lie on a canvas");
 }
 
 void BubbleText::EnableBubble(std::string_view text, float size) {
-    StopRoutines();
+    typing.Stop();
+    hiding.Stop();
     tween::Kill(*content);
-    textOnCharacter->SetText("");
-    textOnCharacter->SetFontSize(size / GetNode().LocalScale().y);
+    // The whole line is laid out at once, so that words do not jump to the next row as they are typed.
+    textOnCharacter->SetText(text);
+    textOnCharacter->SetVisibleLetters(0);
+    textOnCharacter->SetFontSize(size * RectTransform::Of(*content)->Size().y);
     tween::Scale(*content, 1, showDuration);
-    StartRoutine(Type(std::string(text)));
+    typing = StartRoutine(Type(std::string(text)));
 }
 
 void BubbleText::Hide() {
-    StopRoutines();
-    StartRoutine(Linger());
+    hiding.Stop();
+    hiding = StartRoutine(Linger());
 }
 
-void BubbleText::OnPhysicsStep() {
-    if (!rotate || !_gameFactory->IsLevelBuilt()) return;
-    const Vec3 toCamera =
-        _gameFactory->GameController().CameraController().MainCamera().GetNode().Position() - GetNode().Position();
-    GetNode().SetRotation(Slerp(GetNode().Rotation(), LookRotation(toCamera), Time::PhysicsStep * rotationSpeed));
+void BubbleText::OnFirstFrame() {
+    if (!typing.IsRunning() && !hiding.IsRunning()) content->SetLocalScale(0);
+    if (_gameFactory && rotate) _gameFactory->WhenInitialized(*this, [this] { StartTask(TurnToCamera()); });
+}
+
+Task<> BubbleText::TurnToCamera() {
+    const float blend = Clamp01(Time::PhysicsStep * rotationSpeed);
+    while (true) {
+        co_await NextPhysicsStep();
+        if (!_gameFactory->IsLevelBuilt()) continue;
+        const Vec3 toCamera =
+            _gameFactory->GameController().CameraController().MainCamera().GetNode().Position() - GetNode().Position();
+        GetNode().SetRotation(Slerp(GetNode().Rotation(), LookRotation(toCamera), blend));
+    }
 }
 
 Task<> BubbleText::Type(std::string line) {
+    int letters = 0;
     for (std::size_t typed = 1; typed <= line.size(); ++typed) {
         if (ContinuesCharacter(line[typed])) continue;
         GlobalSoundController::Instance()->TypeSound();
-        textOnCharacter->SetText(std::string_view(line).substr(0, typed));
+        textOnCharacter->SetVisibleLetters(++letters);
         co_await Delay(pauseInfo.After(line[typed - 1]));
     }
-    co_await Linger();
+    Hide();
 }
 
 Task<> BubbleText::Linger() {
@@ -79,6 +92,8 @@ Task<> BubbleText::Linger() {
     tween::Kill(*content);
     co_await tween::Scale(*content, 0.0f, hideDuration);
     textOnCharacter->SetText("");
+    textOnCharacter->SetVisibleLetters(-1);
+    typing.Stop();
 }
 
 REGISTER_COMPONENT(BubbleText);

@@ -24,16 +24,18 @@ public:
     void Describe(Fields& fields) override;
     void Construct(IGameFactory& gameFactory) { _gameFactory = &gameFactory; }
 
-    /// Takes the place of whatever the bubble is saying. `size` is the letters' height in the world.
+    /// Takes the place of whatever the bubble is saying. `size` is the letters' height as a share of the bubble's.
     void EnableBubble(std::string_view text, float size);
-    /// Shrinks away after `timeTillHide`.
+    /// Shrinks away after `timeTillHide`, and then ends any typing.
     void Hide();
 
     Text& TextOnCharacter() const { return *textOnCharacter; }
 
 private:
     void OnWake() override { content->SetLocalScale(0); }
-    void OnPhysicsStep() override;
+    void OnFirstFrame() override;
+    /// For the rest of the bubble's life, once the level is built.
+    Task<> TurnToCamera();
     Task<> Type(std::string line);
     Task<> Linger();
 
@@ -46,6 +48,9 @@ private:
     Ref<Text> textOnCharacter;
     float timeTillHide = 0;
     IGameFactory* _gameFactory = nullptr;
+
+    TaskHandle typing;
+    TaskHandle hiding;
 };
 
 } // namespace game

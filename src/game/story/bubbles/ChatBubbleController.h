@@ -11,7 +11,8 @@ class ChatBubbleController final : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    /// Shows the line in the character's bubble. `textSize` is the letters' height in the world.
+    /// Shows the line in the character's bubble. `textSize` is the letters' height as a share of the bubble's: 0.3 for
+    /// a line, 0.4 for a cry.
     void SayTextFromCinematic(std::string_view text, float textSize);
 
     BubbleText& ChatBubble() const { return *_chatBubble; }
