@@ -28,6 +28,13 @@ Quiz:
         - {answer: Green, then: [{say: Green it is}]}
         - {answer: Blue, then: [{say: Blue it is}]}
       availableTime: 5
+Twice:
+  steps:
+    - {choose: [{answer: Up}, {answer: Down}], availableTime: 5}
+    - choose:
+        - {answer: Left, then: [{say: Left it is}]}
+        - {answer: Right, then: [{say: Right it is}]}
+      availableTime: 5
 )");
         Boot(R"(
 - {name: Owl, DialogueRunner: {}, DialogueActor: {name: Owl, color: gold}, SoundPlayer: {}}
@@ -170,6 +177,24 @@ TEST_F(DialogueBox, AnAnswerTappedInTimeStopsTheCountdown) {
     RunFor(5);
     EXPECT_THAT(heard, ElementsAre("Pick", "Red it is"));
     EXPECT_THAT(Options(), ElementsAre());
+}
+
+TEST_F(DialogueBox, AChoiceOfferedRightAfterAnAnsweredOneGetsItsOwnFullTime) {
+    BootBox("waitForInput: false");
+    Play("Twice");
+    ASSERT_TRUE(RunUntil([] { return !Options().empty(); }, 1));
+    RunFor(3);
+    Do("tap Option1");
+    ASSERT_TRUE(RunUntil([] { return std::ranges::count(Texts(), "Left") > 0; }, 0.5));
+    const double offered = Elapsed();
+    RunUntilElapsed(offered + 0.1);
+    EXPECT_GT(OptionAlpha(1), 0.95f);
+    // The first countdown would have run out here.
+    RunUntilElapsed(offered + 3);
+    EXPECT_THAT(heard, ElementsAre());
+    EXPECT_NEAR(OptionAlpha(1), 0.4f, 0.03f);
+    RunUntilElapsed(offered + 5.1);
+    EXPECT_THAT(heard, ElementsAre("Right it is"));
 }
 
 TEST_F(DialogueBox, APauseClearsTheBoxAndAResumedChoiceIsOfferedOnce) {

@@ -10,7 +10,8 @@
 #include "game/world/upgrader/WandUpgrade.h"
 #include "game/world/upgrader/WandUpgradeButtonUI.h"
 #include "playtest/Level.h"
-#include "playtest/bot/HubGoals.h"
+#include "playtest/bot/CrossingGoals.h"
+#include "playtest/bot/StoryGoals.h"
 #include "playtest/bot/Walker.h"
 
 namespace playtest {
@@ -167,7 +168,8 @@ std::optional<Goal> ChooseGoal() {
     for (const auto& [price, opener] : openers) {
         if (std::optional<Goal> goal = Pay(*opener)) return goal;
     }
-    return ChooseHubGoal();
+    if (std::optional<Goal> goal = CrossingGoal()) return goal;
+    return ChooseStoryGoal();
 }
 
 } // namespace playtest

@@ -44,6 +44,9 @@ public:
 
     /// The rig follows from here on.
     void Initialize() { _onInit = true; }
+    /// Off, the rig stays wherever it is put, until it is switched on again.
+    void SetFollowing(bool value) { _onInit = value; }
+    bool IsFollowing() const { return _onInit; }
     /// A point of view that the rig lacks leaves it on the one it had.
     void SetTarget(Node& target, PointOfView pointOfView, bool jumpImmediate);
     /// Ends an orbit and places the rig at once.

@@ -146,6 +146,7 @@ PlayerBehaviour& BaseEnemy::Player() const {
 void BaseEnemy::OnGetHit(game::CombatTarget&, int damage, Vec3) {
     if (!IsAlive()) return;
     _currentHealth -= damage;
+    if (_lowestHealth > 0) _currentHealth = std::max(_currentHealth, _lowestHealth);
     _healthBar->SetValue(static_cast<float>(_currentHealth) / static_cast<float>(defaultHealth));
     Play(_hitSound);
     if (IsAlive()) return;

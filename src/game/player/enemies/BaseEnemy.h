@@ -37,6 +37,8 @@ public:
     void SetAttackAnimationBool(bool value) const;
     /// One frame's turn toward the player.
     void RotateToTarget() const;
+    /// No hit takes the health below this; 0 lets the enemy die.
+    void SetLowestHealth(int value) { _lowestHealth = value; }
 
     /// False while it is dying or hidden.
     bool IsAlive() const { return _currentHealth > 0; }
@@ -88,6 +90,7 @@ private:
     Ref<SoundEmitter> _spawnSound;
 
     int _currentHealth = 0;
+    int _lowestHealth = 0;
     Ref<Collider> _collider;
     Vec3 _defaultPosition;
     TaskHandle _vanishing;

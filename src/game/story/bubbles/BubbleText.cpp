@@ -80,7 +80,7 @@ Task<> BubbleText::Type(std::string line) {
     int letters = 0;
     for (std::size_t typed = 1; typed <= line.size(); ++typed) {
         if (ContinuesCharacter(line[typed])) continue;
-        GlobalSoundController::Instance()->TypeSound();
+        if (GlobalSoundController::HasInstance()) GlobalSoundController::Instance()->TypeSound();
         textOnCharacter->SetVisibleLetters(++letters);
         co_await Delay(pauseInfo.After(line[typed - 1]));
     }

@@ -189,16 +189,20 @@ void DialogueUGUI::OnMultipleChoiceRequest(const MultipleChoiceRequest& request)
 
 Task<> DialogueUGUI::CountDown(float availableTime, int lastOption) {
     isWaitingChoice = true;
-    for (float elapsed = 0; elapsed < availableTime && isWaitingChoice;) {
-        co_await NextFrame();
+    // A countdown answers only for its own choice: once that is made, a choice offered right after it is not cut short.
+    const int choice = ++choiceNumber;
+    const auto pending = [this, choice] { return isWaitingChoice && choice == choiceNumber; };
+    for (float elapsed = 0; elapsed < availableTime && pending();) {
         elapsed += Time::Delta();
         SetPanelAlpha(optionsGroup->GetNode(), Clamp01(1 - elapsed / availableTime));
+        co_await NextFrame();
     }
-    if (isWaitingChoice) Finalize(lastOption);
+    if (pending()) Finalize(lastOption);
 }
 
 void DialogueUGUI::Finalize(int index) {
     isWaitingChoice = false;
+    ++choiceNumber;
     SetPanelAlpha(optionsGroup->GetNode(), 1);
     optionsGroup->GetNode().SetActive(false);
     if (showLastStatement) {

@@ -70,6 +70,8 @@ private:
     /// The open choice, until it is answered.
     Callback<void(int)> selectOption;
     bool showLastStatement = false;
+    /// Counts the choices offered and made, so that a countdown knows whether its own choice is still open.
+    int choiceNumber = 0;
     bool tapSeen = false;
 };
 

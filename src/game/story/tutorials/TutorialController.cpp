@@ -8,6 +8,9 @@ namespace game {
 void TutorialController::Describe(Fields& fields) {
     fields.Optional("tutorialItems", tutorialItems);
     fields.Optional("currentTutorialNumber", currentTutorialNumber);
+    fields.Check(tutorialItems.empty() ||
+                     (currentTutorialNumber >= 0 && currentTutorialNumber < static_cast<int>(tutorialItems.size())),
+                 "currentTutorialNumber must be an index of tutorialItems");
 }
 
 void TutorialController::OnFirstFrame() {

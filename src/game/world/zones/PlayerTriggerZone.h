@@ -16,6 +16,11 @@ public:
     virtual void Enable();
     virtual void Disable() = 0;
 
+    /// Whether a zone that fires once has already told of the player's entry.
+    bool IsEnterSpent() const { return _onEnterTrigger; }
+    /// Whether it can notice the player now.
+    bool IsListening() const { return GetNode().IsLive() && Area().IsEnabled(); }
+
     Event<> OnEnter;
     Event<> OnExit;
 

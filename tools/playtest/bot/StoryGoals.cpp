@@ -1,0 +1,65 @@
+#include "playtest/bot/StoryGoals.h"
+
+#include "game/player/enemies/BaseEnemy.h"
+#include "game/player/enemies/EnemyController.h"
+#include "game/player/enemies/EnemySpawner.h"
+#include "game/world/zones/InvisiblePlayerTriggerZone.h"
+#include "playtest/Level.h"
+#include "playtest/bot/Walker.h"
+
+namespace playtest {
+
+namespace {
+
+/// Near enough for the wand to keep to the enemy.
+constexpr float FightReach = 4;
+/// Inside the zone's middle, where it surely notices.
+constexpr float ZoneReach = 0.5f;
+
+/// An enemy that can fight back: the story keeps some harmless, and then they are no goal.
+bool CanBeFought(const BaseEnemy& enemy) {
+    return enemy.IsAlive() && enemy.GetNode().IsLive() && enemy.CombatTarget().IsEnabled() &&
+           enemy.PlayerDetector().GetNode().IsLive();
+}
+
+std::optional<Goal> NearestOf(std::vector<Goal> goals) {
+    std::optional<Goal> best;
+    float bestWay = 0;
+    for (Goal& goal : goals) {
+        const std::optional<float> way = Walker::WayLength(goal.place, goal.reach);
+        if (!way || (best && *way >= bestWay)) continue;
+        bestWay = *way;
+        best = std::move(goal);
+    }
+    return best;
+}
+
+std::optional<Goal> Fight() {
+    std::vector<Goal> fights;
+    for (const Ref<EnemySpawner>& spawner : BuiltLevel()->EnemyController().EnemySpawners()) {
+        const BaseEnemy& enemy = spawner->Enemy();
+        if (!CanBeFought(enemy)) continue;
+        fights.push_back({"to fight " + enemy.GetNode().Path(), enemy.GetNode().Position(), FightReach});
+    }
+    return NearestOf(std::move(fights));
+}
+
+std::optional<Goal> EnterZone() {
+    std::vector<Goal> walks;
+    for (const auto& zone : Scene::FindAll<InvisiblePlayerTriggerZone>()) {
+        if (zone->IsEnterSpent() || !zone->IsListening()) continue;
+        const Node& node = zone->GetNode();
+        const Vec3 middle = zone->RequireComponent<Collider>().WorldBounds().center;
+        walks.push_back({"to walk into " + node.Path(), {middle.x, node.Position().y, middle.z}, ZoneReach});
+    }
+    return NearestOf(std::move(walks));
+}
+
+} // namespace
+
+std::optional<Goal> ChooseStoryGoal() {
+    if (std::optional<Goal> fight = Fight()) return fight;
+    return EnterZone();
+}
+
+} // namespace playtest

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "playtest/bot/Goal.h"
+
+namespace playtest {
+
+/// What the story asks for once nothing can be paid: a fight with an enemy that the story has let loose, or a walk
+/// into the nearest zone that starts a scene.
+std::optional<Goal> ChooseStoryGoal();
+
+} // namespace playtest
