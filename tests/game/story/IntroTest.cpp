@@ -200,6 +200,39 @@ TEST_F(Intro, TheIslandAndTheBarrierRespawnThePlayerBeyondThem) {
     }
 }
 
+/// The headmaster's figure on its own, as a level might place him without the demon's scene.
+class LoneVidovod : public PlayTest {
+protected:
+    LoneVidovod() {
+        preparedSave.PlayerData.StartSkinIsSelected.SetValue(true);
+        DefineLevel(LevelType::Intro, R"(
+- {name: Yard, template: Tile, with: {id: 0, island: DreamIsland}, TileBehaviour: {openOnStart: true}}
+- {name: Headmaster, template: Humanoid, with: {body: VidovodBody}, position: [2, 0, 3], Animator: {controller: DreamWizard},
+   IntroVidovodBehaviour: {animator: ., hitParticle: Hit, deathParticle: Fade},
+   children: [{name: Hit, template: FxDreamFade}, {name: Fade, template: FxDreamFade}]}
+)");
+    }
+};
+
+TEST_F(LoneVidovod, FallsBackAndTellsOfItWhenHeHasLanded) {
+    Boot(LevelType::Intro);
+    auto& vidovod = Find<IntroVidovodBehaviour>("Headmaster");
+    auto& hit = Find<ParticleEffect>("Headmaster/Hit");
+    auto& fade = Find<ParticleEffect>("Headmaster/Fade");
+    bool fell = false;
+    vidovod.OnDeathComplete.Subscribe(owner, [&] { fell = true; });
+    vidovod.Death();
+    EXPECT_TRUE(hit.IsPlaying());
+    EXPECT_EQ(hit.GetNode().Parent(), nullptr) << "the spark stays where he was struck";
+    RunFor(0.45);
+    EXPECT_FALSE(fell);
+    RunFor(0.1);
+    EXPECT_TRUE(fell);
+    EXPECT_THAT(vidovod.GetNode().Position(), IsNear(Vec3(-1, 0.4f, 3), 0.001f));
+    EXPECT_TRUE(fade.IsPlaying());
+    EXPECT_EQ(fade.GetNode().Parent(), nullptr);
+}
+
 class Boss : public Intro {
 protected:
     VovazavovBossBehaviour& Behaviour() const { return Find<VovazavovBossBehaviour>("BossSpawner/Figure"); }
