@@ -1,4 +1,6 @@
 #include "engine/dialogue/DialogueRunner.h"
+#include "engine/particles/ParticleEffect.h"
+#include "engine/render/Material.h"
 #include "game/player/combat/CombatTarget.h"
 #include "game/player/enemies/BaseEnemy.h"
 #include "game/player/enemies/EnemySpawner.h"
@@ -66,6 +68,48 @@ TEST_F(Intro, TheStairBreaksAfterEvenAnAbortedTalkAndMendsOnlyAfterwards) {
     ASSERT_TRUE(RunUntil([&] { return Stair().IsWalkable(); }, 8));
     RunFor(6);
     EXPECT_TRUE(HasControl());
+    EXPECT_FALSE(Find("StairDestroyer").IsLive()) << "he has flown off for good";
+}
+
+TEST_F(Intro, TheBlowTossesThePiecesALittleUpAndTheyFallIntoTheGap) {
+    const auto pieces = Find("Stair/Whole").GetComponentsInChildren<StairFragmentBehaviour>(Search::IncludeInactive);
+    const auto height = [&](std::size_t i) { return pieces[i]->GetNode().Position().y; };
+    std::vector<float> homes;
+    for (std::size_t i = 0; i < pieces.size(); ++i) homes.push_back(height(i));
+    Stair().Destruct();
+    // Thrown up by 58.75 over their mass and pulled down at 2.4 times gravity, they stay in sight and soon drop.
+    std::vector<float> highest = homes;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFor(1.0 / 60);
+        for (std::size_t i = 0; i < pieces.size(); ++i) highest[i] = std::max(highest[i], height(i));
+    }
+    float sinking = 0;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        EXPECT_GT(highest[i], homes[i] + 0.5f) << i;
+        EXPECT_LT(highest[i], homes[i] + 2) << i;
+        // One may land on another on the way down.
+        sinking += homes[i] - height(i);
+    }
+    EXPECT_GT(sinking / static_cast<float>(pieces.size()), 1);
+}
+
+TEST_F(Intro, CleandroThinsTheFogAndOpensTheWay) {
+    Find<TileBehaviour>("FogHall").Open(true);
+    Collider& block = Find<Collider>("FogBank/Block");
+    Material& fog = Find<ParticleEffect>("FogBank/Fog").OwnMaterial();
+    Enter("FogBank/Zone");
+    EXPECT_EQ(Said("Player"), "Cleandro!");
+    RunFor(0.5);
+    EXPECT_TRUE(block.IsEnabled());
+    RunFor(0.15);
+    EXPECT_FALSE(block.IsEnabled());
+    RunFor(3.8);
+    EXPECT_TRUE(Find("FogBank/Fog").IsLive());
+    RunFor(0.25);
+    EXPECT_FALSE(Find("FogBank/Fog").IsLive());
+    EXPECT_FLOAT_EQ(fog.GetFloat("_Distance"), 35);
+    EXPECT_FLOAT_EQ(fog.GetFloat("_DistancePower"), 0.2f);
+    EXPECT_EQ(Said("Player"), "What happened here?");
 }
 
 TEST_F(Intro, AFragmentComesBackInTimeForItsDistance) {
@@ -154,6 +198,39 @@ TEST_F(Intro, TheIslandAndTheBarrierRespawnThePlayerBeyondThem) {
         RunFor(2.1);
         EXPECT_NEAR(wall.LocalPosition().y, 0, 0.001f);
     }
+}
+
+/// The headmaster's figure on its own, as a level might place him without the demon's scene.
+class LoneVidovod : public PlayTest {
+protected:
+    LoneVidovod() {
+        preparedSave.PlayerData.StartSkinIsSelected.SetValue(true);
+        DefineLevel(LevelType::Intro, R"(
+- {name: Yard, template: Tile, with: {id: 0, island: DreamIsland}, TileBehaviour: {openOnStart: true}}
+- {name: Headmaster, template: Humanoid, with: {body: VidovodBody}, position: [2, 0, 3], Animator: {controller: DreamWizard},
+   IntroVidovodBehaviour: {animator: ., hitParticle: Hit, deathParticle: Fade},
+   children: [{name: Hit, template: FxDreamFade}, {name: Fade, template: FxDreamFade}]}
+)");
+    }
+};
+
+TEST_F(LoneVidovod, FallsBackAndTellsOfItWhenHeHasLanded) {
+    Boot(LevelType::Intro);
+    auto& vidovod = Find<IntroVidovodBehaviour>("Headmaster");
+    auto& hit = Find<ParticleEffect>("Headmaster/Hit");
+    auto& fade = Find<ParticleEffect>("Headmaster/Fade");
+    bool fell = false;
+    vidovod.OnDeathComplete.Subscribe(owner, [&] { fell = true; });
+    vidovod.Death();
+    EXPECT_TRUE(hit.IsPlaying());
+    EXPECT_EQ(hit.GetNode().Parent(), nullptr) << "the spark stays where he was struck";
+    RunFor(0.45);
+    EXPECT_FALSE(fell);
+    RunFor(0.1);
+    EXPECT_TRUE(fell);
+    EXPECT_THAT(vidovod.GetNode().Position(), IsNear(Vec3(-1, 0.4f, 3), 0.001f));
+    EXPECT_TRUE(fade.IsPlaying());
+    EXPECT_EQ(fade.GetNode().Parent(), nullptr);
 }
 
 class Boss : public Intro {

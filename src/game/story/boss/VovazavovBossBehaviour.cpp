@@ -57,7 +57,9 @@ Task<> VovazavovBossBehaviour::Attack() {
     shieldParticle->Play();
     Node& body = rangeFighter->GetNode();
     const Vec3 toPlayer = Flattened(_gameFactory->GameController().PlayerBehaviour().Position() - body.Position());
-    if (Length(toPlayer) > 0.00001f) co_await tween::Rotate(body, LookRotation(toPlayer), 1).SetEase(Ease::Linear);
+    // With the player right under him there is nowhere to turn, but the pause is the same.
+    const Quat facing = Length(toPlayer) > 0.00001f ? LookRotation(toPlayer) : body.Rotation();
+    co_await tween::Rotate(body, facing, 1).SetEase(Ease::Linear);
 
     chatBubbleController->SayTextFromCinematic("You are weak!", 0.3f);
     co_await Delay(2);
