@@ -50,11 +50,6 @@ TEST_F(Playthrough, TheBotOpensEveryTileOfTheTestLevel) {
 }
 
 TEST_F(Playthrough, FromAFreshSaveTheBotPlaysTheStationAndTheCastleIntoTheHub) {
-    if (!Global<ContentLibrary>().Contains("scenes", AssetKeys::SceneKeys::HubSceneKey)) {
-        DefineLevel(LevelType::Hub,
-                    "[{template: Navigation}, {template: Tile, with: {id: 0, island: PavedIsland}, "
-                    "TileBehaviour: {openOnStart: true}}]");
-    }
     Boot(LevelType::TrainStation);
     playtest::Driver driver = MakeDriver();
     const auto isIn = [](LevelType level) {
@@ -63,16 +58,9 @@ TEST_F(Playthrough, FromAFreshSaveTheBotPlaysTheStationAndTheCastleIntoTheHub) {
     ASSERT_TRUE(driver.GetBot().PlayUntil(isIn(LevelType::Castle), 900));
     EXPECT_EQ(Save().QuestsData.LastCompleteLevel.Value(), LevelType::TrainStation);
 
-    // The faculty chooser comes while the quiz holds the player.
-    const auto isChoosing = [] { return !playtest::ChoicesToTap().empty(); };
-    ASSERT_TRUE(driver.GetBot().PlayUntil(isChoosing, 1500));
+    // The faculty chooser comes while the quiz holds the player, and the bot joins the first faculty.
+    ASSERT_TRUE(driver.GetBot().PlayUntil(isIn(LevelType::Hub), 1500));
     EXPECT_TRUE(Save().QuestsData.MainGoalTutorialCompleted.Value());
-    // It fades in before it takes a touch.
-    RunFor(1);
-    for (const std::string& faculty : playtest::ChoicesToTap())
-        EXPECT_EQ(driver.Execute("tap " + faculty)["error"].Text(), "");
-    WaitUntilReady();
-    EXPECT_EQ(Get<IGameFactory>().GameController().CurrentLevel(), LevelType::Hub);
     EXPECT_EQ(Save().QuestsData.LastCompleteLevel.Value(), LevelType::Castle);
     EXPECT_EQ(Save().PlayerData.SelectedFaculty.Value(), FacultyType::Dragon);
 }

@@ -7,6 +7,7 @@
 #include "game/world/openers/TileOpenerBehaviour.h"
 #include "game/world/tiles/TilesController.h"
 #include "playtest/Level.h"
+#include "playtest/bot/WayGoals.h"
 
 namespace playtest {
 
@@ -83,6 +84,9 @@ void Bot::PlayFrame() {
 bool Bot::ClearScreen() {
     if (finger.TryTap("RandomName")) return finger.TryTap("BeginGame");
     if (AnswerDialogue()) return true;
+    for (const std::string& choice : ChoicesToTap()) {
+        if (finger.TryTap(choice)) return true;
+    }
     return std::ranges::any_of(DismissButtons, [this](std::string_view button) { return finger.TryTap(button); });
 }
 
