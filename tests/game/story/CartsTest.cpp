@@ -37,6 +37,7 @@ TEST_F(Crossings, ACartRideHoldsTheRiderUntilLetOffAndOpensItsTile) {
     RunFor(0.3);
     EXPECT_TRUE(Tile("Depot").IsOpened()) << "at the flash";
     EXPECT_FALSE(IsVisible());
+    Do("tap LookAt");
     RunFor(4);
     EXPECT_TRUE(IsVisible()) << "landed in the waiting cart";
     EXPECT_FALSE(Player().HasControl());
@@ -92,6 +93,39 @@ TEST_F(Crossings, ACartWithoutASeatNeverRidesByItself) {
     EXPECT_THAT(Find("ArrivingCart/Cart").LocalPosition(), IsNear({0, 0, 1.3f}));
     EXPECT_FALSE(Tile("Grotto").IsOpened());
     EXPECT_FALSE(Find<CartTeleporter>("DepartingCart").IsTeleported());
+}
+
+/// Two stations that lead to each other across the water.
+class ReturnRide : public StoryTest {
+protected:
+    void SetUp() override {
+        BootStory(R"(
+- {template: Navigation}
+- {name: West, template: Tile, with: {id: 0, island: PavedIsland}, TileBehaviour: {openOnStart: true},
+   children: [{name: There, template: CartStation, position: [1.2, 0, -1.2], rotation: [0, 90, 0], with: {target: Back, tile: ~}}]}
+- {name: East, template: Tile, position: [24, 0, 0], with: {id: 1, island: PavedIsland}, TileBehaviour: {openOnStart: true},
+   children: [{name: Back, template: CartStation, position: [-1.2, 0, 1.2], rotation: [0, -90, 0], with: {target: There, tile: ~}}]}
+)");
+    }
+
+    void ExpectLetOffAt(std::string_view station) const {
+        EXPECT_TRUE(Player().HasControl()) << station;
+        EXPECT_EQ(Player().GetNode().Parent(), nullptr) << station;
+        EXPECT_THAT(Player().Position(), IsNear(Find(station).Find("Cart/SeatPoint")->Position(), 0.01f)) << station;
+    }
+};
+
+TEST_F(ReturnRide, TheFarSeatWaitsForTheRiderToStepInAgain) {
+    Do("goto There/Seat");
+    RunFor(10);
+    ExpectLetOffAt("Back");
+    EXPECT_FALSE(Find<SitOnCart>("Back/Seat").IsTeleported()) << "carried in is not sitting down";
+
+    Do("stick 1 0 0.6");
+    Do("goto Back/Seat");
+    EXPECT_FALSE(Player().HasControl());
+    RunFor(10);
+    ExpectLetOffAt("There");
 }
 
 } // namespace

@@ -97,6 +97,9 @@ TEST_F(Cinematics, StepsChangeWhatTheyNameAndALevelIsCompletedOnce) {
     EXPECT_EQ(Total(GameResourceType::Book), 3) << "what cannot be paid is not taken";
     story.SpendResource(GameResourceType::Book, 2);
     EXPECT_EQ(Total(GameResourceType::Book), 1);
+
+    story.SetQuestLevel(LevelType::Castle);
+    ExpectError("no hubLevelLoader to lead to Castle");
 }
 
 /// The station master stands east of the exit.
@@ -109,7 +112,8 @@ protected:
 - {name: Enizor, position: [3, 0, 3], DialogueActor: {name: Enizor}}
 - {name: Exit, template: DialogueExit, position: [0, 0, 3], with: {level: Castle, dialogue: EnizorFarewell, speaker: Enizor}}
 - {name: Saved, layer: Zone, position: [-3, 0, -3], SphereCollider: {radius: 1, isTrigger: true}, VidovodSaveTrigger: {}}
-)");
+)",
+                  LevelType::TrainStation);
     }
 };
 
@@ -128,7 +132,7 @@ TEST_F(LevelExitAfterADialogue, TalksOnceAndLeavesOnce) {
     EXPECT_EQ(dialoguesStarted, 1) << "a running dialogue goes on";
     const Ref<Node> wizard = Player().GetNode();
     AnswerAll();
-    EXPECT_EQ(Save().QuestsData.LastCompleteLevel.Value(), LevelType::Test);
+    EXPECT_EQ(Save().QuestsData.LastCompleteLevel.Value(), LevelType::TrainStation);
     // In again while the next level loads.
     for (const Vec3& place : {Vec3(0, 0.2f, -3), Vec3(0, 0.2f, 3)}) {
         if (wizard) wizard->SetPosition(place);
@@ -139,6 +143,7 @@ TEST_F(LevelExitAfterADialogue, TalksOnceAndLeavesOnce) {
     RunFor(3);
     EXPECT_EQ(builds, 1);
     EXPECT_EQ(dialoguesStarted, 1);
+    EXPECT_EQ(CountLogged("Level complete event"), 1);
 }
 
 TEST_F(LevelExitAfterADialogue, TheSaveTriggerReportsOnceAndGoes) {

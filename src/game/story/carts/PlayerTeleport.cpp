@@ -35,9 +35,10 @@ void PlayerTeleport::OnTriggerEntered(Collider& other) {
 
     PlayerBehaviour& player = _gameFactory->GameController().PlayerBehaviour();
     const Vec3 point = TargetPoint();
-    // Whoever dies over there comes back there, and not behind a jump that is spent.
-    TileBehaviour* farSide =
-        openTile ? tileBehaviour.Get() : _gameFactory->GameController().TilesController().GetTileByPoint(point);
+    // Whoever dies over there comes back there, and not behind a jump that is spent: on the tile where the glide
+    // ends, or over nothing on the tile that the jump opens.
+    TileBehaviour* farSide = _gameFactory->GameController().TilesController().GetTileByPoint(point);
+    if (!farSide && openTile) farSide = tileBehaviour.Get();
     if (farSide) player.SetLastVisitedTile(*farSide);
     player.TeleportSlowlyTo(point, _moveTime, false);
     if (openTile) tileBehaviour->Open(true);

@@ -17,6 +17,8 @@ void SitOnCart::OnFirstFrame() {
 
 void SitOnCart::OnTriggerEntered(Collider& other) {
     if (_teleported || !_gameFactory->IsLevelBuilt() || !other.GetComponent<PlayerBehaviour>()) return;
+    // A rider carried in by a ride that ends here, or anyone else held, is not sitting down.
+    if (!_gameFactory->GameController().PlayerBehaviour().HasControl()) return;
     _teleported = true;
     if (_onSitParticles) _onSitParticles->Play();
     OnSit.Raise(_gameFactory->GameController().PlayerBehaviour());

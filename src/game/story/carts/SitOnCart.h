@@ -8,7 +8,7 @@ namespace game {
 class IGameFactory;
 class PlayerBehaviour;
 
-/// The seat of a cart: the first time that the player steps in, it reports them.
+/// The seat of a cart: the first time that the player steps in of their own accord, it reports them.
 class SitOnCart final : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -74,6 +74,10 @@ void CinematicController::ShowUI() {
 }
 
 void CinematicController::SetQuestLevel(LevelType levelType) {
+    if (!hubLevelLoader) {
+        Log::Error("{}: no hubLevelLoader to lead to {}", GetNode().Name(), EnumName(levelType));
+        return;
+    }
     hubLevelLoader->SetTargetLevel(levelType);
 }
 

@@ -82,6 +82,9 @@ float QuestsController::FlightTime(float distance) const {
 
 void QuestsController::ShowQuestTarget() {
     if (!baseQuest || !_gameFactory->IsLevelBuilt()) return;
+    // The panel stays in sight through story scenes and rides, which hold the player: a look then would hand back
+    // control that is not the panel's to give.
+    if (!_gameFactory->GameController().PlayerBehaviour().HasControl()) return;
     StartTask(LookAtTarget());
 }
 

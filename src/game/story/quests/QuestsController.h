@@ -21,7 +21,7 @@ public:
 
     /// Shows the panel and starts the quest.
     void StartQuest();
-    /// Flies the camera to the quest's goal and back.
+    /// Flies the camera to the quest's goal and back; not while something else holds the player.
     void ShowQuestTarget();
 
     /// How long the flight to a target this far from the player takes.
