@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 
 #include "engine/base/Log.h"
+#include "engine/content/ContentLibrary.h"
 #include "engine/scene/ComponentRunner.h"
 #include "engine/scene/Installer.h"
 #include "engine/scene/NodeBuilder.h"
@@ -24,6 +25,10 @@ Task<> Scene::Load(std::string sceneName) {
     Global<Scene>().requests.push_back(request);
     co_await WaitUntil([&request] { return request->isDone; });
     if (request->failure) std::rethrow_exception(request->failure);
+}
+
+bool Scene::Exists(std::string_view sceneName) {
+    return Global<ContentLibrary>().Contains(Folder, sceneName);
 }
 
 void Scene::LoadNow(const std::string& sceneName) {

@@ -21,6 +21,8 @@ public:
     /// Replaces the scene at the end of this frame, but for nodes marked to survive, and ends in the next frame after
     /// the new components' first frames. A faulty scene throws its `ContentError` and leaves the old one standing.
     static Task<> Load(std::string sceneName);
+    /// Whether content holds a scene of this name.
+    static bool Exists(std::string_view sceneName);
     /// Replaces the scene at once. Only between frames.
     static void LoadNow(const std::string& sceneName);
 

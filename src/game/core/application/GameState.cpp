@@ -18,6 +18,11 @@ GameState::GameState(IGameFactory& gameFactory, ISceneLoadService& sceneLoadServ
 Task<> GameState::Enter(LevelType levelType, LoadingScreenType loadingScreenType) {
     const std::optional<std::string_view> scene = AssetKeys::SceneKeys::LevelTypeToAssetKey(levelType);
     if (!scene) co_return;
+    // A level that this build lacks would leave the loading screen up for good; the player stays where they are.
+    if (!Scene::Exists(*scene)) {
+        Log::Error("There is no scene for the level {}", EnumName(levelType));
+        co_return;
+    }
     if (_entryUnderWay) {
         Log::Info("Ignoring the request to enter {}: another level is being loaded", EnumName(levelType));
         co_return;

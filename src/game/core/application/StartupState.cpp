@@ -22,7 +22,13 @@ Task<> StartupState::Enter() {
 }
 
 void StartupState::EnterToGame() {
-    const LevelType level = _saveLoadService->Data().GameData.CurrentLevel.Value();
+    LevelType level = _saveLoadService->Data().GameData.CurrentLevel.Value();
+    // A save from a build with more levels than this one starts again at the beginning.
+    if (const auto scene = AssetKeys::SceneKeys::LevelTypeToAssetKey(level); scene && !Scene::Exists(*scene)) {
+        Log::Warning("There is no scene for the saved level {}; starting at {}", EnumName(level),
+                     EnumName(LevelType::Intro));
+        level = LevelType::Intro;
+    }
     _applicationStateMachine->Enter<GameState>(level, LoadingScreenType::Default);
 }
 

@@ -124,6 +124,23 @@ TEST_F(Booting, AFaultySceneLeavesTheScreenUpAndTheSaveAlone) {
     EnterLevel(LevelType::Test);
 }
 
+TEST_F(Booting, ALevelWithoutASceneKeepsThePlayerWhereTheyAre) {
+    Boot("[]");
+    Request(LevelType::MagicChamber);
+    RunFor(2);
+    ExpectError("no scene for the level MagicChamber");
+    EXPECT_TRUE(IsLevelReady());
+    EXPECT_EQ(Scene::Name(), "Test_Scene");
+    EXPECT_EQ(Save().GameData.CurrentLevel.Value(), LevelType::Test);
+
+    EnterLevel(LevelType::Test);
+
+    // A save from a build that has the level starts this one at the beginning.
+    Save().GameData.CurrentLevel.SetValue(LevelType::MagicChamber);
+    Reboot();
+    EXPECT_EQ(Get<IGameFactory>().GameController().CurrentLevel(), LevelType::Intro);
+}
+
 TEST_F(Booting, ObjectsMadeInCodeAreServedByTheCurrentLevel) {
     struct Client {
         void Construct(IGamePoolService& pools, Ref<SetUpProbe>& probe) { seenPools = &pools, seenProbe = probe; }
