@@ -15,6 +15,8 @@ public:
     void Describe(Fields& fields) override;
     void Construct(IGameFactory& gameFactory) { _gameFactory = &gameFactory; }
 
+    PlayerTriggerZone& Zone() const { return *playerTriggerZone; }
+
 private:
     void OnFirstFrame() override;
     Task<> Clear();
@@ -32,6 +34,10 @@ class FloatingIsland final : public Component {
 public:
     void Describe(Fields& fields) override;
     void Construct(IGameFactory& gameFactory) { _gameFactory = &gameFactory; }
+
+    PlayerTriggerZone& Zone() const { return *playerTriggerZone; }
+    /// Where the island comes to rest, with the player on it.
+    Node& Target() const { return *targetTransform; }
 
 private:
     void OnFirstFrame() override;
@@ -54,6 +60,8 @@ class MagicBarrierBehaviour final : public Component {
 public:
     void Describe(Fields& fields) override;
     void Construct(IGameFactory& gameFactory) { _gameFactory = &gameFactory; }
+
+    PlayerTriggerZone& Zone() const { return *playerTriggerZone; }
 
 private:
     void OnWake() override;
