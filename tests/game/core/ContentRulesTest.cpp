@@ -99,6 +99,13 @@ TEST_F(ContentRulesTest, EachBrokenRuleIsReportedWithItsPlace) {
          "[{template: "
          "Exchanger, position: [-3.5, 0, 3], with: {id: 77, pays: Book, paysModel: BookItem, gives: Potion, "
          "givesModel: PotionItem}}]}"},
+        // Beyond a jump with no way back, the books left behind do not count.
+        {shelf + "{name: Jump, template: TeleportZone, position: [3, 0, -3], with: {target: East/Landing}, overrides: "
+                 "{Zone: {PlayerTeleport: {openTile: true, tileBehaviour: East}}}}",
+         "the opener 'East/Onward' asks for Book, which cannot be had again before it opens",
+         "- {name: East, template: Tile, position: [12, 0, 0], with: {id: 2, island: PavedIsland}, children: [{name: "
+         "Landing, position: [-2, 0, -2]}, {name: Onward, template: Opener, position: [0, 0, 4], with: {id: 102, "
+         "target: North, costs: [{gameResourceType: Book, targetCount: 2}]}}]}"},
         {"{name: Fog, position: [3, 0, 3], FogBehaviour: {fogParticle: Mist, blockMoveCollider: Wall, "
          "playerTriggerZone: Seen}, children: [{name: Mist, ParticleEffect: {}}, {name: Wall, BoxCollider: {}}, "
          "{name: Seen, template: VisibleZone}]}",

@@ -690,12 +690,63 @@ std::set<GameResourceType> Renewable(const Node& scene, const std::set<const Til
     return kinds;
 }
 
-/// Whatever a way costs, a key aside, can be had again on the tiles that can be open before it is paid.
+/// A crossing that carries the player from one tile to another and not back by itself: a ride, a jump, a lift or a
+/// wall that rises behind them. `from` is null where it starts off the tiles.
+struct Crossing {
+    const TileBehaviour* from;
+    const TileBehaviour* to;
+};
+
+std::vector<Crossing> Crossings(const Node& scene) {
+    std::vector<Crossing> crossings;
+    const auto tileOf = [](const Node& node) { return node.GetComponentInParents<TileBehaviour>(); };
+    for (const auto& cart : All<CartTeleporter>(scene)) {
+        if (const CartTeleporter* target = cart->TargetTeleporter())
+            crossings.push_back({tileOf(cart->GetNode()), tileOf(target->GetNode())});
+    }
+    for (const auto& teleport : All<PlayerTeleport>(scene)) {
+        const TileBehaviour* landing = tileOf(teleport->Target());
+        crossings.push_back({tileOf(teleport->GetNode()), landing ? landing : teleport->TileToOpen()});
+    }
+    for (const auto& lift : All<FloatingIsland>(scene)) crossings.push_back({tileOf(lift->GetNode()), lift->FarSide()});
+    for (const auto& wall : All<MagicBarrierBehaviour>(scene)) crossings.push_back({nullptr, wall->FarSide()});
+    std::erase_if(crossings, [](const Crossing& crossing) { return !crossing.to || crossing.from == crossing.to; });
+    return crossings;
+}
+
+/// The tiles that the player can walk to from `start` among the open ones: back and forth through the openers, and
+/// onward over the crossings.
+std::set<const TileBehaviour*> Reach(const TileBehaviour* start, const std::vector<Way>& ways,
+                                     const std::vector<Crossing>& crossings,
+                                     const std::set<const TileBehaviour*>& open) {
+    std::set<const TileBehaviour*> reached{start};
+    const auto step = [&](const TileBehaviour* from, const TileBehaviour* to) {
+        return reached.contains(from) && open.contains(to) && reached.insert(to).second;
+    };
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (const Way& way : ways) {
+            if (way.opener) changed |= step(way.from, way.to) || step(way.to, way.from);
+        }
+        for (const Crossing& crossing : crossings) changed |= step(crossing.from, crossing.to);
+    }
+    return reached;
+}
+
+/// Whatever a way costs, a key aside, can be had again on the tiles that can be open before it is paid; beyond a
+/// crossing that has no way back, on its far side.
 void CheckRenewal(const Node& scene, const Context& context) {
     const std::vector<Way> ways = Ways(scene);
+    const std::vector<Crossing> crossings = Crossings(scene);
     for (const auto& opener : All<TileOpenerBehaviour>(scene)) {
-        const std::set<const TileBehaviour*> open = OpenWithout(scene, ways, opener.Get());
-        if (!open.contains(opener->GetNode().GetComponentInParents<TileBehaviour>())) continue;
+        const TileBehaviour* tile = opener->GetNode().GetComponentInParents<TileBehaviour>();
+        std::set<const TileBehaviour*> open = OpenWithout(scene, ways, opener.Get());
+        if (!open.contains(tile)) continue;
+        for (const Crossing& crossing : crossings) {
+            const std::set<const TileBehaviour*> beyond = Reach(crossing.to, ways, crossings, open);
+            if (!beyond.contains(tile) || (crossing.from && beyond.contains(crossing.from))) continue;
+            std::erase_if(open, [&](const TileBehaviour* other) { return !beyond.contains(other); });
+        }
         const std::set<GameResourceType> kinds = Renewable(scene, open);
         for (const TileOpenerData& cost : opener->Costs()) {
             if (cost.GameResourceType() == GameResourceType::Key || kinds.contains(cost.GameResourceType())) continue;

@@ -8,6 +8,7 @@
 namespace game {
 
 class IGameFactory;
+class TileBehaviour;
 
 /// A fog that bars the way until the player clears it with "Cleandro!".
 class FogBehaviour final : public Component {
@@ -38,6 +39,8 @@ public:
     PlayerTriggerZone& Zone() const { return *playerTriggerZone; }
     /// Where the island comes to rest, with the player on it.
     Node& Target() const { return *targetTransform; }
+    /// Null when the island leaves nothing behind.
+    TileBehaviour* FarSide() const { return farSideTile.Get(); }
 
 private:
     void OnFirstFrame() override;
@@ -62,6 +65,8 @@ public:
     void Construct(IGameFactory& gameFactory) { _gameFactory = &gameFactory; }
 
     PlayerTriggerZone& Zone() const { return *playerTriggerZone; }
+    /// Null when the wall leaves nothing behind.
+    TileBehaviour* FarSide() const { return farSideTile.Get(); }
 
 private:
     void OnWake() override;
