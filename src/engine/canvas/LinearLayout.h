@@ -10,6 +10,7 @@ public:
     void Describe(Fields& fields) override;
 
     float Spacing() const { return spacing; }
+    const Margins& Padding() const { return padding; }
     /// Brings the children's places up to date now, ahead of the end of the frame.
     void Arrange();
 

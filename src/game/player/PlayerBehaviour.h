@@ -64,6 +64,8 @@ public:
     void LevelUp(bool toEnable);
     void SetRotation(Quat rotation);
     void SetWandVisible(bool value) { _magicWand->SetActive(value); }
+    /// What `SetWandVisible` hides.
+    Node& Wand() const { return *_magicWand; }
 
     /// The wizard rises in a whirl of sparks. Refused while `OnAnimated` is set. Without `returnCamera`, giving back
     /// camera and control is up to the caller.
@@ -74,6 +76,8 @@ public:
     Task<> Death(bool respawn);
     /// Vanishes and glides to a place. With `spawnDelay` the player stays hidden there.
     void TeleportSlowlyTo(Vec3 position, float moveTime, bool spawnDelay);
+    /// The seconds that a glide of `moveTime` keeps the player from the ground, until they land.
+    float GlideTime(float moveTime) const { return _deathTime + moveTime + _delayBeforeSpawn; }
 
     /// A show or a pop-up holds the player, who then neither attacks nor takes damage.
     bool OnAnimated = false;

@@ -4,7 +4,11 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/Names.h"
+#include "engine/content/NamedItems.h"
+#include "engine/graph/GraphOwner.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/NodeBuilder.h"
 #include "game/ads/AdController.h"
 #include "game/ads/pedestals/AdResourcePedestalBehaviour.h"
@@ -18,15 +22,38 @@
 #include "game/core/pools/GameResourceModelsPool.h"
 #include "game/player/PlayerBehaviour.h"
 #include "game/player/camera/CameraController.h"
+#include "game/player/enemies/BaseEnemy.h"
+#include "game/player/enemies/EnemySpawner.h"
 #include "game/player/spells/SpellsController.h"
 #include "game/progression/faculties/ChangeFacultyPopUp.h"
+#include "game/progression/faculties/FacultyChangeBehaviour.h"
 #include "game/progression/faculties/FacultyChooseUI.h"
 #include "game/progression/faculties/FinalQuiz.h"
 #include "game/progression/levels/LevelUpData.h"
+#include "game/progression/levels/LevelUpPerkPartUI.h"
+#include "game/progression/levels/LevelUpUI.h"
+#include "game/progression/mounts/MountStandBroomBehaviour.h"
+#include "game/progression/wardrobe/FakeSkinView.h"
+#include "game/progression/wardrobe/SnappingScrollRect.h"
+#include "game/progression/wardrobe/WardrobeBehaviour.h"
+#include "game/progression/wardrobe/WardrobePopUp.h"
 #include "game/services/CrashReportingInitializer.h"
 #include "game/services/review/RateGamePopupHelper.h"
+#include "game/story/boss/BossFightBehaviour.h"
+#include "game/story/boss/VovazavovBossBehaviour.h"
+#include "game/story/bubbles/BubbleText.h"
+#include "game/story/carts/CartTeleporter.h"
+#include "game/story/carts/PlayerTeleport.h"
+#include "game/story/cinematics/CinematicController.h"
+#include "game/story/dialogue/DialogueUGUI.h"
+#include "game/story/environment/FogBehaviour.h"
+#include "game/story/intro/DuelEventBehaviour.h"
+#include "game/story/intro/VidovodDeathEventController.h"
 #include "game/story/quests/BaseQuest.h"
 #include "game/story/quests/DialogueToNextLevel.h"
+#include "game/story/quests/QuestsController.h"
+#include "game/story/stair/RepairStairEventController.h"
+#include "game/story/stair/StairBehaviour.h"
 #include "game/world/entities/HubLevelLoader.h"
 #include "game/world/entities/LevelLoaderBehaviour.h"
 #include "game/world/exchanger/ResourceBehaviour.h"
@@ -48,6 +75,19 @@ constexpr std::size_t CatalogueSize = 23;
 constexpr std::size_t FacultyCount = 4;
 constexpr std::size_t LeastLevels = 100;
 constexpr std::string_view LevelTable = "WizardLevels";
+/// The dream's stair, as its template lays it out.
+constexpr float StairHalfLength = 2.2f;
+constexpr float StairHalfWidth = 2.5f;
+/// How far before the stair a zone may still be at its foot.
+constexpr float StairFootReach = 8;
+/// The spacing of the points along a glide that are looked at.
+constexpr float GlideStep = 0.25f;
+/// Where a gliding player's body is, over the point that they glide along.
+constexpr std::array BodyHeights{0.1f, 1.0f, 1.9f};
+/// How far a floor may stand above a point and still carry it.
+constexpr float GroundTolerance = 0.05f;
+constexpr std::size_t WardrobeChildren = 11;
+constexpr int CentreChild = 5;
 
 /// What is being checked, and where its faults are reported.
 struct Context {
@@ -112,6 +152,26 @@ void CheckIds(const Node& scene, const Context& context) {
     }
 }
 
+/// The story hides the wand while the player's hands are busy; that must hide nothing but its look.
+void CheckWand(const Node& scene, const Context& context) {
+    for (const Ref<PlayerBehaviour>& player : All<PlayerBehaviour>(scene)) {
+        std::vector<const Node*> open{&player->Wand()};
+        while (!open.empty()) {
+            const Node* node = open.back();
+            open.pop_back();
+            for (const auto& owned : node->Components()) {
+                const Component& component = *owned;
+                if (dynamic_cast<const MeshRenderer*>(&component) || dynamic_cast<const ParticleEffect*>(&component))
+                    continue;
+                Fault(context, *player,
+                      fmt::format("the wand '{}' must be the visual only, but holds a {}", player->Wand().Path(),
+                                  TypeName(typeid(component))));
+            }
+            for (const Node* child : node->Children()) open.push_back(child);
+        }
+    }
+}
+
 void CheckStart(const Node& scene, const Context& context) {
     bool hasStart = false;
     for (const Ref<TileBehaviour>& tile : All<TileBehaviour>(scene)) {
@@ -135,6 +195,14 @@ void CheckPlayerAndHud(const Node& scene, std::string_view name, const Context& 
         if (at) return Fault(context, *at, reason);
         Fault(context, nullptr, reason);
     };
+    // The shared templates, not a copy written out in the level.
+    const auto fromTemplate = [&](const Component& at, std::string_view what) {
+        const DataValue* written = Written(context, at.GetNode());
+        if (written && (*written)["template"].IsNull())
+            Fault(context, at, fmt::format("{} of '{}' must come from the shared template", what, name));
+    };
+    if (players.size() == 1) fromTemplate(*players.front(), "the player");
+    if (huds.size() == 1) fromTemplate(*huds.front(), "the HUD");
     if (players.size() != 1) fault("players", players.size(), players.size() > 1 ? players[1].Get() : nullptr);
     if (huds.size() != 1) fault("HUDs", huds.size(), huds.size() > 1 ? huds[1].Get() : nullptr);
 }
@@ -149,6 +217,14 @@ struct Area {
         const Vec2 offset(point.x - bounds.center.x, point.z - bounds.center.z);
         if (dynamic_cast<const SphereCollider*>(collider)) return glm::length(offset) < bounds.extents.x;
         return std::abs(offset.x) < bounds.extents.x && std::abs(offset.y) < bounds.extents.z;
+    }
+
+    /// In space, for a point that need not stand on the ground.
+    bool Contains(Vec3 point) const {
+        const Bounds bounds = collider->WorldBounds();
+        const Vec3 offset = point - bounds.center;
+        if (dynamic_cast<const SphereCollider*>(collider)) return glm::length(offset) < bounds.extents.x;
+        return glm::all(glm::lessThan(glm::abs(offset), bounds.extents));
     }
 };
 
@@ -172,6 +248,9 @@ std::vector<Area> ForbiddenAreas(const Node& scene) {
     for (const auto& portal : All<HubLevelLoader>(scene)) AddTriggers(portal->GetNode(), "exit", areas);
     for (const auto& station : All<ResourceBehaviour>(scene)) AddTriggers(station->GetNode(), "station", areas);
     for (const auto& station : All<WandUpgrade>(scene)) AddTriggers(station->GetNode(), "station", areas);
+    for (const auto& station : All<WardrobeBehaviour>(scene)) AddTriggers(station->GetNode(), "station", areas);
+    for (const auto& station : All<FacultyChangeBehaviour>(scene)) AddTriggers(station->GetNode(), "station", areas);
+    for (const auto& station : All<MountStandBroomBehaviour>(scene)) AddTriggers(station->GetNode(), "station", areas);
     return areas;
 }
 
@@ -208,6 +287,7 @@ void CheckPedestals(const Node& scene, const Context& context) {
     }
 }
 
+/// The opener itself refuses, as it is read, a list that names a kind twice.
 void CheckOpeners(const Node& scene, const Context& context) {
     for (const Ref<TileOpenerBehaviour>& opener : All<TileOpenerBehaviour>(scene)) {
         const std::string path = opener->GetNode().Path();
@@ -255,6 +335,428 @@ void CheckSources(const Node& scene, const Context& context) {
     }
 }
 
+/// The zone of a story event, which must go unseen and fire once.
+void CheckEventZone(const Context& context, const Component& event, const PlayerTriggerZone& zone) {
+    if (!dynamic_cast<const InvisiblePlayerTriggerZone*>(&zone))
+        Fault(context, event,
+              fmt::format("the story event '{}' waits in '{}', which must be an invisible zone", event.GetNode().Path(),
+                          zone.GetNode().Path()));
+}
+
+void CheckStoryEvents(const Node& scene, const Context& context) {
+    for (const auto& event : All<FogBehaviour>(scene)) CheckEventZone(context, *event, event->Zone());
+    for (const auto& event : All<FloatingIsland>(scene)) CheckEventZone(context, *event, event->Zone());
+    for (const auto& event : All<MagicBarrierBehaviour>(scene)) CheckEventZone(context, *event, event->Zone());
+    for (const auto& event : All<VidovodDeathEventController>(scene)) CheckEventZone(context, *event, event->Zone());
+    for (const auto& event : All<DuelEventBehaviour>(scene)) CheckEventZone(context, *event, event->Zone());
+    for (const auto& event : All<RepairStairEventController>(scene)) {
+        CheckEventZone(context, *event, event->StartZone());
+        CheckEventZone(context, *event, event->RepairZone());
+        // The stair lies along its own z from -StairHalfLength; both zones wait before that end, across its width.
+        const Node& stair = event->Stair().GetNode();
+        const Mat4 toStair = glm::inverse(stair.WorldMatrix());
+        for (const PlayerTriggerZone* zone : {&event->StartZone(), &event->RepairZone()}) {
+            const Vec3 at = toStair * Vec4(zone->GetNode().Position(), 1);
+            if (at.z >= -StairHalfLength || at.z < -StairHalfLength - StairFootReach || std::abs(at.x) > StairHalfWidth)
+                Fault(context, *event,
+                      fmt::format("the stair zone '{}' does not lie at the foot of '{}'", zone->GetNode().Path(),
+                                  stair.Path()));
+        }
+    }
+}
+
+/// The spawner that owns an enemy of the story.
+void CheckStoryEnemy(const Context& context, const Component& event, const Node& enemy) {
+    const EnemySpawner* spawner = enemy.GetComponentInParents<EnemySpawner>();
+    if (!spawner) {
+        Fault(context, event, fmt::format("'{}' comes from no spawner", enemy.Path()));
+    } else if (spawner->CanRespawn() || spawner->IsBoss()) {
+        Fault(context, *spawner,
+              fmt::format("the spawner '{}' of the story must neither respawn nor count as a boss",
+                          spawner->GetNode().Path()));
+    }
+}
+
+void CheckCarts(const Node& scene, const Context& context) {
+    const auto players = All<PlayerBehaviour>(scene);
+    for (const auto& cart : All<CartTeleporter>(scene)) {
+        const CartTeleporter* target = cart->TargetTeleporter();
+        if (!target) continue;
+        if (target->CartTrigger())
+            Fault(context, *target,
+                  fmt::format("the destination cart '{}' must have no seat", target->GetNode().Path()));
+        const float glide = players.empty() ? cart->MoveTime() : players.front()->GlideTime(cart->MoveTime());
+        if (cart->DelayToOpenTile() <= glide)
+            Fault(context, *cart,
+                  fmt::format("the cart '{}' rolls in after {} s, before the player's glide of {} s has landed",
+                              target->GetNode().Path(), cart->DelayToOpenTile(), glide));
+    }
+}
+
+/// A stretch that the player glides along, out of their own control.
+struct Glide {
+    const Component* by;
+    Vec3 from;
+    Vec3 to;
+};
+
+/// Where the seat of a cart is when its cart stands at the end of the rails, as at a teleport.
+Vec3 SeatAtEnd(const CartTeleporter& cart) {
+    const CartMoveAnimation& animation = cart.MoveAnimation();
+    const Vec3 seat = cart.SitTransform().Position();
+    if (!animation._cart || !animation._cartMovePosition) return seat;
+    return seat + animation._cartMovePosition->Position() - animation._cart->Position();
+}
+
+std::vector<Glide> Glides(const Node& scene) {
+    std::vector<Glide> glides;
+    for (const auto& cart : All<CartTeleporter>(scene)) {
+        if (const CartTeleporter* target = cart->TargetTeleporter())
+            glides.push_back({cart.Get(), SeatAtEnd(*cart), SeatAtEnd(*target)});
+    }
+    for (const auto& teleport : All<PlayerTeleport>(scene))
+        glides.push_back({teleport.Get(), teleport->GetNode().Position(), teleport->Target().Position()});
+    for (const auto& lift : All<FloatingIsland>(scene))
+        glides.push_back({lift.Get(), lift->GetNode().Position(), lift->Target().Position()});
+    return glides;
+}
+
+void CheckGlides(const Node& scene, const Context& context) {
+    const std::vector<Area> areas = ForbiddenAreas(scene);
+    for (const Glide& glide : Glides(scene)) {
+        const float length = glm::length(glide.to - glide.from);
+        const int steps = std::max(1, static_cast<int>(std::ceil(length / GlideStep)));
+        std::set<std::string> reported;
+        for (const Area& area : areas) {
+            // What starts the glide may sit in its own zone.
+            if (area.collider->GetNode().IsUnder(glide.by->GetNode())) continue;
+            for (int step = 0; step <= steps; ++step) {
+                const Vec3 at = glm::mix(glide.from, glide.to, static_cast<float>(step) / static_cast<float>(steps));
+                const bool touches = std::ranges::any_of(
+                    BodyHeights, [&](float height) { return area.Contains(at + Vec3(0, height, 0)); });
+                if (!touches || !reported.insert(area.what).second) continue;
+                Fault(context, *glide.by,
+                      fmt::format("the glide of '{}' passes through the {}", glide.by->GetNode().Path(), area.what));
+            }
+        }
+    }
+}
+
+/// Something solid to stand on below the point, as the player's own ray would find it.
+bool OverGround(const Node& scene, Vec3 point) {
+    for (const Ref<Collider>& collider : All<Collider>(scene)) {
+        if (collider->IsTrigger() || !PlayerTeleport::GroundMask.Contains(collider->GetNode().GetLayer())) continue;
+        const Bounds bounds = collider->WorldBounds();
+        const Vec3 low = bounds.center - bounds.extents;
+        const Vec3 high = bounds.center + bounds.extents;
+        if (point.x >= low.x && point.x <= high.x && point.z >= low.z && point.z <= high.z &&
+            high.y <= point.y + GroundTolerance && high.y >= point.y - PlayerTeleport::GroundSearch)
+            return true;
+    }
+    return false;
+}
+
+void CheckGround(const Node& scene, const Context& context) {
+    const auto check = [&](const Component& at, Vec3 point, std::string_view what) {
+        if (!OverGround(scene, point)) Fault(context, at, fmt::format("{} stands over no ground", what));
+    };
+    for (const Ref<PlayerBehaviour>& player : All<PlayerBehaviour>(scene))
+        check(*player, player->GetNode().Position(), "the player's start");
+    for (const Ref<TileBehaviour>& tile : All<TileBehaviour>(scene))
+        check(*tile, tile->SpawnPosition(), fmt::format("the respawn point of '{}'", tile->GetNode().Path()));
+    for (const auto& teleport : All<PlayerTeleport>(scene))
+        check(*teleport, teleport->Target().Position(),
+              fmt::format("the target of the teleport '{}'", teleport->GetNode().Path()));
+    for (const auto& lift : All<FloatingIsland>(scene))
+        check(*lift, lift->Target().Position(), fmt::format("the top of the lift '{}'", lift->GetNode().Path()));
+}
+
+/// Story steps hide the HUD root; what must stay in sight while they run lies outside it.
+void CheckHudRoot(const Node& scene, const Context& context) {
+    std::vector<const Node*> roots;
+    for (const auto& hud : All<MenuUI>(scene)) roots.push_back(&hud->UIHolder());
+    const auto check = [&]<class T>(std::string_view what) {
+        for (const auto& found : All<T>(scene)) {
+            for (const Node* root : roots) {
+                if (&found->GetNode() == root || found->GetNode().IsUnder(*root))
+                    Fault(
+                        context, *found,
+                        fmt::format("{} '{}' lies in the HUD root '{}'", what, found->GetNode().Path(), root->Path()));
+            }
+        }
+    };
+    check.operator()<DialogueUGUI>("the dialogue box");
+    check.operator()<FacultyChooseUI>("the faculty chooser");
+    check.operator()<LevelUpUI>("the perk screen");
+    check.operator()<QuestsController>("the quest panel");
+    check.operator()<BubbleText>("the speech bubble");
+}
+
+/// A closed tile switches its things off on its first frame; they must have had theirs by then.
+void CheckTileThings(const Node& scene, const Context& context) {
+    const auto fault = [&](SourcePlace place, std::string_view thing, const Node& tile) {
+        context.report(
+            ContentError(place, fmt::format("'{}' on the tile '{}' must be authored active", thing, tile.Path())));
+    };
+    for (const Ref<TileBehaviour>& tile : All<TileBehaviour>(scene)) {
+        if (tile->OpenOnStart()) continue;
+        const DataValue* written = Written(context, tile->GetNode());
+        std::vector<const DataValue*> open;
+        if (written) open.push_back(written);
+        while (!open.empty()) {
+            const DataValue& node = *open.back();
+            open.pop_back();
+            if (!node["children"].IsList()) continue;
+            for (const DataValue& child : node["children"].Items()) {
+                if (child["active"].AsBool() == false)
+                    fault(child.Place(), child["name"].IsText() ? child["name"].Text() : child["template"].Text(),
+                          tile->GetNode());
+                open.push_back(&child);
+            }
+        }
+    }
+}
+
+void CheckPerkLayouts(const Node& scene, const Context& context) {
+    for (const auto& screen : All<LevelUpUI>(scene)) {
+        for (const LevelUpUI::Cards* cards : screen->Layouts()) {
+            if (std::ranges::none_of(*cards, [](const auto& card) { return !card->IsRewarded(); }))
+                Fault(context, *screen,
+                      fmt::format("a layout of '{}' with {} cards has no free card", screen->GetNode().Path(),
+                                  cards->size()));
+        }
+    }
+}
+
+/// The wardrobe's carousel: a decoy, a cell for each skin, a decoy; with the cells all one width and the padding even,
+/// its middle child is the one in the middle when the row rests at item index 0.
+void CheckWardrobe(const WardrobeBehaviour& wardrobe, const Context& context) {
+    const DataValue& definition = wardrobe.PopUpTemplate().Definition();
+    const std::unique_ptr<Node> built = NodeBuilder::Build({&definition, 1});
+    const auto* popUp = built->GetComponentInChildren<WardrobePopUp>(Search::IncludeInactive);
+    if (!popUp) return;
+    const auto fault = [&](std::string_view reason) {
+        context.report(ContentError(definition.Place(), fmt::format("the wardrobe's carousel {}", reason)));
+    };
+    const LinearLayout& row = popUp->Carousel().ContentLayout();
+    const std::vector<Node*>& decoys = row.GetNode().Children();
+    const bool framed = decoys.size() == 2 && std::ranges::all_of(decoys, [](const Node* decoy) {
+                            return decoy->GetComponent<FakeSkinView>() != nullptr;
+                        });
+    if (!framed) fault("must hold a decoy at each end and nothing else as written");
+    if (popUp->SkinCount() + decoys.size() != WardrobeChildren)
+        fault(fmt::format("has {} children, not {}", popUp->SkinCount() + decoys.size(), WardrobeChildren));
+    if (!framed) return;
+    const std::unique_ptr<Node> cell = NodeBuilder::Build({&popUp->SkinViewTemplate().Definition(), 1});
+    const auto* view = cell->GetComponentInChildren<WardrobeSkinView>(Search::IncludeInactive);
+    const auto* cellRect = view ? view->GetNode().GetComponent<RectTransform>() : nullptr;
+    const auto* decoyRect = decoys.front()->GetComponent<RectTransform>();
+    const auto* rowRect = row.GetNode().GetComponent<RectTransform>();
+    const bool even = cellRect && decoyRect && rowRect && cellRect->Size().x == decoyRect->Size().x &&
+                      row.Padding().left == row.Padding().right && rowRect->Pivot().x == 0.5f;
+    if (!even) fault(fmt::format("must centre child {} at rest: one width of cell, even padding", CentreChild));
+}
+
+/// What the graph of a cinematic may still leave undone on a way through it.
+struct GraphWay {
+    bool controlOff = false;
+    bool hudHidden = false;
+    bool portalSet = false;
+};
+
+void CheckGraph(const Context& context, const Component& owner, const DataValue& written, bool isHub) {
+    const DataValue definition = Global<ContentLibrary>().Expand(StateGraph::Folder, written["graph"]);
+    const DataValue& states = definition["states"];
+    if (!states.IsMap() || states.Items().empty()) return;
+    std::set<std::string> reported;
+    const auto fault = [&](const std::string& reason) {
+        if (reported.insert(reason).second) context.report(ContentError(definition.Place(), reason));
+    };
+    // Every way from the first state to where the graph ends, or may wait for good; a loop is followed once.
+    std::vector<std::string> path;
+    const Callback<void(const DataValue&, GraphWay)> walk = [&](const DataValue& state, GraphWay way) {
+        const std::string& name = state.Key();
+        if (std::ranges::find(path, name) != path.end()) return;
+        path.push_back(name);
+        for (const DataValue& step : OneOrMany(state["do"])) {
+            const std::string call = step.IsText() ? step.Text() : step.IsMap() ? step.Items().front().Key() : "";
+            // Freeing and freezing the player shows and hides the HUD as well.
+            if (call == "PlayerMovementOff") way.controlOff = way.hudHidden = true;
+            if (call == "PlayerMovementOn") way.controlOff = way.hudHidden = false;
+            if (call == "HideUI") way.hudHidden = true;
+            if (call == "ShowUI") way.hudHidden = false;
+            if (call == "SetQuestLevel") way.portalSet = true;
+        }
+        const std::vector<DataValue> next = OneOrMany(state["next"]);
+        const bool mayStop = std::ranges::all_of(next, [](const DataValue& to) { return to["when"].IsMap(); });
+        if (mayStop) {
+            std::vector<std::string_view> undone;
+            if (way.controlOff) undone.emplace_back("control off");
+            if (way.hudHidden) undone.emplace_back("the HUD hidden");
+            if (isHub && !way.portalSet) undone.emplace_back("the portal unset");
+            if (!undone.empty())
+                fault(fmt::format("the graph of '{}' ends in '{}' with {}", owner.GetNode().Path(), name,
+                                  fmt::join(undone, ", ")));
+        }
+        for (const DataValue& to : next) {
+            const DataValue& target = states[to["to"].Text()];
+            if (target.IsMap()) walk(target, way);
+        }
+        path.pop_back();
+    };
+    walk(states.Items().front(), {});
+}
+
+void CheckGraphs(const Node& scene, const Context& context) {
+    for (const auto& owner : All<GraphOwner>(scene)) {
+        const DataValue* written = Written(context, owner->GetNode());
+        if (!written || !(*written)["GraphOwner"].IsMap()) continue;
+        const auto* cinematic = owner->GetNode().GetComponent<CinematicController>();
+        CheckGraph(context, *owner, (*written)["GraphOwner"], cinematic && cinematic->Portal());
+    }
+}
+
+void CheckIntroEnemies(const Node& scene, const Context& context) {
+    for (const auto& event : All<VidovodDeathEventController>(scene))
+        CheckStoryEnemy(context, *event, event->Demon().GetNode());
+    for (const auto& fight : All<BossFightBehaviour>(scene)) CheckStoryEnemy(context, *fight, fight->Boss().GetNode());
+}
+
+/// A way from one tile to another: an opener, or a ride or a jump that opens the tile that it leads to.
+struct Way {
+    const TileBehaviour* from;
+    const TileBehaviour* to;
+    const TileOpenerBehaviour* opener;
+};
+
+std::vector<Way> Ways(const Node& scene) {
+    std::vector<Way> ways;
+    for (const auto& opener : All<TileOpenerBehaviour>(scene))
+        ways.push_back({opener->GetNode().GetComponentInParents<TileBehaviour>(), &opener->TargetTile(), opener.Get()});
+    for (const auto& cart : All<CartTeleporter>(scene)) {
+        if (cart->TargetTile())
+            ways.push_back({cart->GetNode().GetComponentInParents<TileBehaviour>(), cart->TargetTile(), nullptr});
+    }
+    for (const auto& teleport : All<PlayerTeleport>(scene)) {
+        if (teleport->TileToOpen())
+            ways.push_back(
+                {teleport->GetNode().GetComponentInParents<TileBehaviour>(), teleport->TileToOpen(), nullptr});
+    }
+    return ways;
+}
+
+/// The tiles that can be open before `unpaid` is paid: those open at the start, and all that other ways lead to.
+std::set<const TileBehaviour*> OpenWithout(const Node& scene, const std::vector<Way>& ways,
+                                           const TileOpenerBehaviour* unpaid) {
+    std::set<const TileBehaviour*> open;
+    for (const Ref<TileBehaviour>& tile : All<TileBehaviour>(scene)) {
+        if (tile->OpenOnStart()) open.insert(tile.Get());
+    }
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (const Way& way : ways) {
+            if (way.opener != unpaid && open.contains(way.from)) changed |= open.insert(way.to).second;
+        }
+    }
+    return open;
+}
+
+/// The kinds that can be had again and again on these tiles: from a source that a wand level found there can strike,
+/// from an enemy that is no boss, or from an exchanger that takes a kind that can itself be had so. Advertisements
+/// count for nothing.
+std::set<GameResourceType> Renewable(const Node& scene, const std::set<const TileBehaviour*>& open) {
+    const auto isOpen = [&](const Node& node) { return open.contains(node.GetComponentInParents<TileBehaviour>()); };
+    const bool canUpgrade =
+        std::ranges::any_of(All<WandUpgrade>(scene), [&](const auto& upgrader) { return isOpen(upgrader->GetNode()); });
+    std::set<GameResourceType> kinds;
+    const auto yields = [&](const ResourceDropProperty& drop) {
+        if (!drop.AdDrop() && drop.DropCount() > 0) kinds.insert(drop.GameResourceType());
+    };
+    for (const auto& source : All<GameResourceSourceBehaviour>(scene)) {
+        if (!isOpen(source->GetNode()) || (source->WandLevelNeeded() > 1 && !canUpgrade)) continue;
+        yields(source->DropPerHit());
+        yields(source->DropOnDeath());
+    }
+    for (const auto& spawner : All<EnemySpawner>(scene)) {
+        if (isOpen(spawner->GetNode()) && !spawner->IsBoss()) yields(spawner->Enemy().Drop());
+    }
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (const auto& exchanger : All<ResourceBehaviour>(scene)) {
+            if (isOpen(exchanger->GetNode()) && kinds.contains(exchanger->PaidKind()))
+                changed |= kinds.insert(exchanger->ReceivedKind()).second;
+        }
+    }
+    return kinds;
+}
+
+/// A crossing that carries the player from one tile to another and not back by itself: a ride, a jump, a lift or a
+/// wall that rises behind them. `from` is null where it starts off the tiles.
+struct Crossing {
+    const TileBehaviour* from;
+    const TileBehaviour* to;
+};
+
+std::vector<Crossing> Crossings(const Node& scene) {
+    std::vector<Crossing> crossings;
+    const auto tileOf = [](const Node& node) { return node.GetComponentInParents<TileBehaviour>(); };
+    for (const auto& cart : All<CartTeleporter>(scene)) {
+        if (const CartTeleporter* target = cart->TargetTeleporter())
+            crossings.push_back({tileOf(cart->GetNode()), tileOf(target->GetNode())});
+    }
+    for (const auto& teleport : All<PlayerTeleport>(scene)) {
+        const TileBehaviour* landing = tileOf(teleport->Target());
+        crossings.push_back({tileOf(teleport->GetNode()), landing ? landing : teleport->TileToOpen()});
+    }
+    for (const auto& lift : All<FloatingIsland>(scene)) crossings.push_back({tileOf(lift->GetNode()), lift->FarSide()});
+    for (const auto& wall : All<MagicBarrierBehaviour>(scene)) crossings.push_back({nullptr, wall->FarSide()});
+    std::erase_if(crossings, [](const Crossing& crossing) { return !crossing.to || crossing.from == crossing.to; });
+    return crossings;
+}
+
+/// The tiles that the player can walk to from `start` among the open ones: back and forth through the openers, and
+/// onward over the crossings.
+std::set<const TileBehaviour*> Reach(const TileBehaviour* start, const std::vector<Way>& ways,
+                                     const std::vector<Crossing>& crossings,
+                                     const std::set<const TileBehaviour*>& open) {
+    std::set<const TileBehaviour*> reached{start};
+    const auto step = [&](const TileBehaviour* from, const TileBehaviour* to) {
+        return reached.contains(from) && open.contains(to) && reached.insert(to).second;
+    };
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (const Way& way : ways) {
+            if (way.opener) changed |= step(way.from, way.to) || step(way.to, way.from);
+        }
+        for (const Crossing& crossing : crossings) changed |= step(crossing.from, crossing.to);
+    }
+    return reached;
+}
+
+/// Whatever a way costs, a key aside, can be had again on the tiles that can be open before it is paid; beyond a
+/// crossing that has no way back, on its far side.
+void CheckRenewal(const Node& scene, const Context& context) {
+    const std::vector<Way> ways = Ways(scene);
+    const std::vector<Crossing> crossings = Crossings(scene);
+    for (const auto& opener : All<TileOpenerBehaviour>(scene)) {
+        const TileBehaviour* tile = opener->GetNode().GetComponentInParents<TileBehaviour>();
+        std::set<const TileBehaviour*> open = OpenWithout(scene, ways, opener.Get());
+        if (!open.contains(tile)) continue;
+        for (const Crossing& crossing : crossings) {
+            const std::set<const TileBehaviour*> beyond = Reach(crossing.to, ways, crossings, open);
+            if (!beyond.contains(tile) || (crossing.from && beyond.contains(crossing.from))) continue;
+            std::erase_if(open, [&](const TileBehaviour* other) { return !beyond.contains(other); });
+        }
+        const std::set<GameResourceType> kinds = Renewable(scene, open);
+        for (const TileOpenerData& cost : opener->Costs()) {
+            if (cost.GameResourceType() == GameResourceType::Key || kinds.contains(cost.GameResourceType())) continue;
+            Fault(context, *opener,
+                  fmt::format("the opener '{}' asks for {}, which cannot be had again before it opens",
+                              opener->GetNode().Path(), EnumName(cost.GameResourceType())));
+        }
+    }
+}
+
 /// Lists by faculty run Dragon, Owl, Bear, Lizard. The hall and the skins refuse other lists as they are read.
 void CheckFaculties(const Node& scene, const Context& context) {
     const auto check = [&](const Component& at, std::string_view what, std::size_t count) {
@@ -291,10 +793,22 @@ void CheckScene(std::string_view name, const Node& scene, const Report& report) 
     CheckStoryZones(scene, context);
     CheckSources(scene, context);
     CheckFaculties(scene, context);
+    CheckStoryEvents(scene, context);
+    CheckIntroEnemies(scene, context);
+    CheckCarts(scene, context);
+    CheckHudRoot(scene, context);
+    CheckPerkLayouts(scene, context);
+    CheckGraphs(scene, context);
+    for (const auto& wardrobe : All<WardrobeBehaviour>(scene)) CheckWardrobe(*wardrobe, context);
     if (!IsLevel(name, scene)) return;
     CheckStart(scene, context);
     CheckPlayerAndHud(scene, name, context);
+    CheckWand(scene, context);
     CheckPlacesToAppear(scene, context);
+    CheckGlides(scene, context);
+    CheckGround(scene, context);
+    CheckTileThings(scene, context);
+    CheckRenewal(scene, context);
 }
 
 namespace {

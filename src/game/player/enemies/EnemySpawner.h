@@ -27,6 +27,7 @@ public:
     /// Whether the save has this spawner down as beaten, or has no record of the level to tell by.
     bool IsSpent() const;
     bool IsBoss() const { return isBoss; }
+    bool CanRespawn() const { return canRespawn; }
     BaseEnemy& Enemy() const;
     /// May be null without `spawnAfterTileOpen`.
     TileBehaviour* ParentTile() const;

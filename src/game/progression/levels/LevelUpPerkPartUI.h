@@ -34,6 +34,8 @@ public:
 
     void Show(LevelUpPerks perk);
     void SetInteractable(bool toSet);
+    /// Whether the card costs a ticket or an advertisement.
+    bool IsRewarded() const { return isRV; }
 
     Event<LevelUpPerks> OnPerkChosen;
 

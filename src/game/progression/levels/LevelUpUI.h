@@ -23,9 +23,11 @@ public:
     void Show(int levelAchieved);
     void OnPerkChosen(LevelUpPerks perk);
 
-private:
     using Cards = std::vector<Ref<LevelUpPerkPartUI>>;
+    /// The cards of the offer of three, and of the offer of two.
+    std::array<const Cards*, 2> Layouts() const { return {&perks3Way, &perks2Way}; }
 
+private:
     void OnFirstFrame() override;
     void ShowPrice() const;
     void StopAnimation();

@@ -21,6 +21,8 @@ public:
     void ScrollByChildrenIndex(int index);
     void ChangeSnappingState(bool value) { _canSnapping = value; }
     RectTransform& ContentRectTransform() const { return *_contentRectTransform; }
+    /// The row of cells, before `Initialize`.
+    LinearLayout& ContentLayout() const { return *contentLayoutGroup; }
 
     /// With the item index.
     Event<int> OnSnapped;

@@ -12,6 +12,7 @@ class WardrobeBehaviour final : public Component {
 public:
     void Describe(Fields& fields) override;
     void Construct(IGameFactory& gameFactory, ISaveLoadService& saveLoadService);
+    const Template& PopUpTemplate() const { return wardrobePopUpTemplate; }
 
 private:
     void OnFirstFrame() override;

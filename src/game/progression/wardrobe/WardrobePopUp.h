@@ -30,6 +30,9 @@ public:
     void Show();
     void Hide();
     bool IsShowed() const { return _isShowed; }
+    SnappingScrollRect& Carousel() const { return *snappingScrollRect; }
+    const Template& SkinViewTemplate() const { return wardrobeSkinViewTemplate; }
+    std::size_t SkinCount() const { return wardrobeSkinModels.size(); }
 
 private:
     void Sort();

@@ -17,6 +17,8 @@ public:
         _applicationStateMachine = &applicationStateMachine;
     }
 
+    VovazavovBossBehaviour& Boss() const { return *vovazavovBossBehaviour; }
+
 private:
     void OnFirstFrame() override;
     Task<> Lose();

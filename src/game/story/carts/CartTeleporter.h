@@ -51,6 +51,11 @@ public:
     /// The tile that the ride opens; may be null.
     TileBehaviour* TargetTile() const { return _targetTile.Get(); }
     bool IsTeleported() const { return _teleported; }
+    /// The seconds from the teleport until the paired cart rolls in.
+    float DelayToOpenTile() const { return _delayToOpenTile; }
+    /// The seconds of the player's glide to the paired cart.
+    float MoveTime() const { return _moveTime; }
+    const CartMoveAnimation& MoveAnimation() const { return _cartMoveAnimation; }
 
     Event<> TeleportedPlayer;
 

@@ -22,6 +22,9 @@ public:
     /// Where the player ends up: on the ground below the target, or at the target itself over empty space.
     Vec3 TargetPoint() const;
     bool IsTeleported() const { return _teleported; }
+    /// The point over which the player comes down.
+    Node& Target() const { return *_targetPosition; }
+    float MoveTime() const { return _moveTime; }
     /// The tile that the jump opens, if it opens one.
     TileBehaviour* TileToOpen() const { return openTile ? tileBehaviour.Get() : nullptr; }
 

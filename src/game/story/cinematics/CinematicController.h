@@ -58,6 +58,8 @@ public:
     /// Whether the player could pay is not asked.
     bool SpendResource(GameResourceType type, int count);
     bool CompleteCinematic();
+    /// The hub's portal, which the graph points on; null away from the hub.
+    HubLevelLoader* Portal() const { return hubLevelLoader.Get(); }
     /// Once a level, however often it is called.
     void SetLevelCinematicComplete();
 

@@ -8,12 +8,15 @@
 namespace game {
 
 class IGameFactory;
+class TileBehaviour;
 
 /// A fog that bars the way until the player clears it with "Cleandro!".
 class FogBehaviour final : public Component {
 public:
     void Describe(Fields& fields) override;
     void Construct(IGameFactory& gameFactory) { _gameFactory = &gameFactory; }
+
+    PlayerTriggerZone& Zone() const { return *playerTriggerZone; }
 
 private:
     void OnFirstFrame() override;
@@ -32,6 +35,12 @@ class FloatingIsland final : public Component {
 public:
     void Describe(Fields& fields) override;
     void Construct(IGameFactory& gameFactory) { _gameFactory = &gameFactory; }
+
+    PlayerTriggerZone& Zone() const { return *playerTriggerZone; }
+    /// Where the island comes to rest, with the player on it.
+    Node& Target() const { return *targetTransform; }
+    /// Null when the island leaves nothing behind.
+    TileBehaviour* FarSide() const { return farSideTile.Get(); }
 
 private:
     void OnFirstFrame() override;
@@ -54,6 +63,10 @@ class MagicBarrierBehaviour final : public Component {
 public:
     void Describe(Fields& fields) override;
     void Construct(IGameFactory& gameFactory) { _gameFactory = &gameFactory; }
+
+    PlayerTriggerZone& Zone() const { return *playerTriggerZone; }
+    /// Null when the wall leaves nothing behind.
+    TileBehaviour* FarSide() const { return farSideTile.Get(); }
 
 private:
     void OnWake() override;

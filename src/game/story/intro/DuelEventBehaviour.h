@@ -15,6 +15,7 @@ public:
 
     /// The time of one leg of the sweep, drawn once.
     float SweepTime() const { return _sweepTime; }
+    PlayerTriggerZone& Zone() const { return *playerTriggerZone; }
 
 private:
     void OnFirstFrame() override;

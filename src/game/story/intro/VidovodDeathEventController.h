@@ -21,6 +21,8 @@ public:
 
     /// Until the scene lets him go, the demon can neither see, hurt nor be hit.
     bool IsDemonHarmless() const { return _isDemonHarmless; }
+    PlayerTriggerZone& Zone() const { return *playerTriggerZone; }
+    BaseEnemy& Demon() const { return *baseEnemy; }
 
 private:
     void OnFirstFrame() override;

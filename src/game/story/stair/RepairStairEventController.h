@@ -16,6 +16,10 @@ public:
     void Describe(Fields& fields) override;
     void Construct(IGameFactory& gameFactory) { _gameFactory = &gameFactory; }
 
+    PlayerTriggerZone& StartZone() const { return *startTriggerZone; }
+    PlayerTriggerZone& RepairZone() const { return *repairTriggerZone; }
+    StairBehaviour& Stair() const { return *stairBehaviour; }
+
 private:
     void OnWake() override;
     void Initialize();
