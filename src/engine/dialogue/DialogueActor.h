@@ -22,6 +22,7 @@ public:
     Color GetColor() const { return color; }
     /// May be empty.
     const Asset<Sprite>& Portrait() const { return portrait; }
+    void SetPortrait(Asset<Sprite> value) { portrait = std::move(value); }
 
 private:
     std::string role;

@@ -222,6 +222,28 @@ TEST_F(DialogueBox, APauseClearsTheBoxAndAResumedChoiceIsOfferedOnce) {
     EXPECT_EQ(Find("Box/Options").Children().size(), 0u);
 }
 
+TEST_F(DialogueBox, ASpeakerWithoutAPortraitShowsNoEmptyFrameAndTheNamePlateMovesLeft) {
+    BootBox("waitForInput: false");
+    const auto plateX = [this] { return canvas::ScreenRect(Find("Box/NamePlate"))->position.x; };
+    const auto boxX = [this] { return canvas::ScreenRect(Find("Box/Subtitles"))->position.x; };
+    Play("Ten");
+    Step();
+    EXPECT_FALSE(Find("Box/PortraitFrame").IsLive());
+    const float bare = plateX() - boxX();
+    ASSERT_TRUE(RunUntil([this] { return HasEnded(); }, 3));
+
+    Find<DialogueActor>("Owl").SetPortrait(Asset<Sprite>::Load("VovazavovPortrait"));
+    endedAt.reset();
+    Play("Ten");
+    Step();
+    EXPECT_TRUE(Find("Box/PortraitFrame").IsLive());
+    EXPECT_TRUE(Find("Box/Portrait").IsLive());
+    const auto frame = canvas::ScreenRect(Find("Box/PortraitFrame"));
+    EXPECT_GE(plateX(), frame->position.x + frame->size.x) << "the plate sits beside the face";
+    EXPECT_LT(bare, plateX() - boxX() - 100) << "and at the left edge without one";
+    EXPECT_NEAR(bare, frame->position.x - boxX(), 1);
+}
+
 TEST_F(DialogueBox, TheHudsBoxStaysInSightWhenTheHudIsHidden) {
     BootBox("");
     Find("Hud/Dialogue").SetActive(true);

@@ -58,13 +58,22 @@ TEST_F(WakeUp, PlaysOncePerSaveAndAgainWhenTheLevelReloadsBeforeTheAutosave) {
     EXPECT_TRUE(HasControl());
 }
 
-TEST_F(WakeUp, TheDialogueActorOfThePlayerCarriesTheirName) {
+TEST_F(WakeUp, TheDialogueActorOfThePlayerCarriesTheirNameAndFace) {
     preparedSave.PlayerData.Name.SetValue("Mirabel");
+    preparedSave.PlayerData.CurrentSkinType.SetValue(PlayerSkinType::Girl);
     Boot(LevelType::TrainStation);
     auto& actor = Player().RequireComponent<DialogueActor>();
+    const auto girl = Asset<Sprite>::Load("PlayerGirlPortrait");
+    const auto boy = Asset<Sprite>::Load("PlayerBoyPortrait");
     EXPECT_EQ(actor.Name(), "Mirabel");
+    EXPECT_TRUE(actor.Portrait() == girl);
     Save().PlayerData.Name.SetValue("Tobias");
+    Save().PlayerData.CurrentSkinType.SetValue(PlayerSkinType::Boy);
     EXPECT_EQ(actor.Name(), "Tobias");
+    EXPECT_TRUE(actor.Portrait() == boy);
+    // A costume from the wardrobe keeps a face.
+    Save().PlayerData.CurrentSkinType.SetValue(PlayerSkinType::Witch);
+    EXPECT_TRUE(actor.Portrait() == girl);
 }
 
 } // namespace

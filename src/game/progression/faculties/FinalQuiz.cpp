@@ -15,6 +15,7 @@ void FinalQuiz::Describe(Fields& fields) {
     fields.Required("_finalDialogue", _finalDialogue);
     fields.Required("_hat", _hat);
     fields.Required("_dialogueTreeController", _dialogueTreeController);
+    fields.Optional("cameraTarget", cameraTarget);
 }
 
 void FinalQuiz::Construct(ISaveLoadService& saveLoadService, ApplicationStateMachine& applicationStateMachine,
@@ -30,7 +31,7 @@ void FinalQuiz::OnTriggerEntered(Collider& other) {
     _triggered = true;
     const GameController& level = _gameFactory->GameController();
     level.PlayerBehaviour().SetIsControllEnabled(false);
-    level.CameraController().SetTarget(GetNode(), PointOfView::LookOnTarget, false);
+    level.CameraController().SetTarget(cameraTarget ? *cameraTarget : GetNode(), PointOfView::LookOnTarget, false);
     _dialogueTreeController->StartDialogue(_finalDialogue, *_hat, *this, [this](bool) { OnQuizComplete.Raise(); });
     MenuUI::Instance()->UIHolder().SetActive(false);
 }

@@ -30,6 +30,8 @@ private:
     Asset<DialogueTree> _finalDialogue;
     Ref<DialogueActor> _hat;
     Ref<DialogueRunner> _dialogueTreeController;
+    /// What the camera watches during the quiz; the quiz's own node unless content gives another.
+    Ref<Node> cameraTarget;
 
     bool _triggered = false;
 

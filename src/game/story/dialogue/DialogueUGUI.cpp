@@ -24,6 +24,8 @@ void DialogueUGUI::Describe(Fields& fields) {
     fields.Required("actorSpeech", actorSpeech);
     fields.Required("actorName", actorName);
     fields.Required("actorPortrait", actorPortrait);
+    fields.Optional("portraitFrame", portraitFrame);
+    fields.Optional("namePlate", namePlate);
     fields.Required("waitInputIndicator", waitInputIndicator);
     fields.Optional("typingSounds", typingSounds);
     fields.Required("optionsGroup", optionsGroup);
@@ -36,6 +38,7 @@ void DialogueUGUI::OnWake() {
     optionsGroup->GetNode().SetActive(false);
     waitInputIndicator->GetNode().SetActive(false);
     originalSubsPosition = subtitlesGroup->AnchoredPosition();
+    if (namePlate) namePlatePosition = namePlate->AnchoredPosition();
 }
 
 void DialogueUGUI::OnEnabled() {
@@ -80,6 +83,11 @@ Task<> DialogueUGUI::ShowLine(SubtitlesRequest request) {
     const bool hasPortrait = actor && actor->Portrait();
     actorPortrait->GetNode().SetActive(hasPortrait);
     if (hasPortrait) actorPortrait->SetSprite(actor->Portrait());
+    if (portraitFrame) portraitFrame->GetNode().SetActive(hasPortrait);
+    if (portraitFrame && namePlate) {
+        namePlate->SetAnchoredPosition(hasPortrait ? namePlatePosition
+                                                   : Vec2(portraitFrame->AnchoredPosition().x, namePlatePosition.y));
+    }
 
     const Asset<Sound>& voice = request.statement.voice;
     if (voice) {

@@ -57,6 +57,10 @@ private:
     Ref<Text> actorSpeech;
     Ref<Text> actorName;
     Ref<Image> actorPortrait;
+    /// Hidden with the portrait, when the speaker has none; the name plate then takes its place at the left.
+    Ref<RectTransform> portraitFrame;
+    Ref<RectTransform> namePlate;
+    Vec2 namePlatePosition;
     Ref<RectTransform> waitInputIndicator;
     std::vector<Asset<Sound>> typingSounds;
     Ref<SoundPlayer> playSource;
