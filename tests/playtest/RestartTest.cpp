@@ -101,6 +101,10 @@ private:
 using Restarts = PlayTest;
 
 TEST_F(Restarts, TheBotReachesTheHubAfterAQuitInTheMiddleOfEachStoryEvent) {
+#ifdef WANDISLE_SANITIZE
+    // Four times slower there; that build plays the story through once, in the playtest tool.
+    GTEST_SKIP() << "played by the optimised build";
+#endif
     Launch();
     WaitUntilReady();
     std::set<std::string> interrupted;

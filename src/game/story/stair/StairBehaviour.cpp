@@ -45,6 +45,7 @@ void StairBehaviour::Destruct() {
 
 Task<> StairBehaviour::Restore() {
     std::vector<Task<>> returns;
+    returns.reserve(_fragmentBehaviors.size());
     for (const auto& fragment : _fragmentBehaviors) returns.push_back(fragment->Restore());
     co_await WhenAll(std::move(returns));
     ChangeFractureActiveState(false);
