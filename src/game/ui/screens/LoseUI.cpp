@@ -1,0 +1,114 @@
+#include "game/ui/screens/LoseUI.h"
+
+#include "game/core/foundation/Taptic.h"
+#include "game/core/routines/RoutineTemplate.h"
+
+namespace game {
+
+void LoseUI::Describe(Fields& fields) {
+    BaseEndScreenUI::Describe(fields);
+    fields.Required("restartButton", restartButton);
+}
+
+void LoseUI::Init() {
+    BaseEndScreenUI::Init();
+    restartButton->OnClicked.Subscribe(*this, [this] { OnRestartButtonClicked(); });
+}
+
+void LoseUI::OnRestartButtonClicked() {
+    Hide();
+    Taptic::Selection();
+}
+
+void BaseRewardLoseUI::Describe(Fields& fields) {
+    LoseUI::Describe(fields);
+    fields.Required("rewardButton", rewardButton);
+    fields.Required("noThanksButton", noThanksButton);
+    fields.Optional("noThanksButtonShowDelay", noThanksButtonShowDelay);
+}
+
+void BaseRewardLoseUI::Init() {
+    LoseUI::Init();
+    rewardButton->OnClicked.Subscribe(*this, [this] { OnRewardButtonClicked(); });
+    noThanksButton->OnClicked.Subscribe(*this, [this] { OnNoThanksButtonClicked(); });
+}
+
+void BaseRewardLoseUI::Show() {
+    LoseUI::Show();
+    ShowButton(*rewardButton, true);
+    ShowButton(*noThanksButton, false);
+    restartButton->GetNode().SetActive(false);
+    _noThanksDelay.Stop();
+    _noThanksDelay = RoutineTemplate::WaitAndDoRoutine(*this, noThanksButtonShowDelay,
+                                                       [this] { ShowButton(*noThanksButton, true); });
+}
+
+void BaseRewardLoseUI::Hide() {
+    LoseUI::Hide();
+    rewardButton->SetInteractable(false);
+}
+
+void BaseRewardLoseUI::OnRewardedAdShown() {
+    ShowButton(*restartButton, true);
+    ShowButton(*rewardButton, false);
+    _noThanksDelay.Stop();
+    ShowButton(*noThanksButton, false);
+}
+
+void GetX3RewardLoseUI::Describe(Fields& fields) {
+    BaseRewardLoseUI::Describe(fields);
+    fields.Required("score", score);
+    fields.Optional("scoreAnimationDelay", scoreAnimationDelay);
+}
+
+void GetX3RewardLoseUI::Show() {
+    BaseRewardLoseUI::Show();
+    score->AnimateScore(scoreAnimationDelay);
+    score->SetScore(100);
+}
+
+void GetX3RewardLoseUI::OnRewardedAdShown() {
+    BaseRewardLoseUI::OnRewardedAdShown();
+    score->AnimateScore(scoreAnimationDelay);
+    score->SetScore(200);
+}
+
+void GetX3RewardLoseUI::OnRewardButtonClicked() {
+    Taptic::Selection();
+}
+
+void ReviveLoseUI::Describe(Fields& fields) {
+    BaseRewardLoseUI::Describe(fields);
+    fields.Required("reviveTimerUI", reviveTimerUI);
+}
+
+void ReviveLoseUI::Show() {
+    BaseRewardLoseUI::Show();
+    reviveTimerUI->StartTimer();
+}
+
+void ReviveLoseUI::OnRestartButtonClicked() {
+    Hide();
+    Taptic::Selection();
+}
+
+void ReviveLoseUI::OnNoThanksButtonClicked() {
+    LoseUI::OnRestartButtonClicked();
+    reviveTimerUI->StopTimer();
+    Taptic::Selection();
+}
+
+void ReviveLoseUI::OnRewardedAdShown() {
+    BaseRewardLoseUI::OnRewardedAdShown();
+    reviveTimerUI->StopTimer();
+}
+
+void ReviveLoseUI::OnRewardButtonClicked() {
+    Taptic::Selection();
+}
+
+REGISTER_COMPONENT(LoseUI);
+REGISTER_COMPONENT(GetX3RewardLoseUI);
+REGISTER_COMPONENT(ReviveLoseUI);
+
+} // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Text.h"
+#include "game/Prelude.h"
+
+namespace game {
+
+/// A score text that counts up to its score when asked.
+class UILevelScore : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    float Score() const { return score; }
+    void SetScore(float value) { score = value; }
+    void AddScore(float value) { score += value; }
+    void ResetScore() { score = 0; }
+    void ResetScoreText() { SetTextScore(0); }
+    /// Shows 0, waits `delay` of game time and counts up to the score.
+    void AnimateScore(float delay);
+
+    float TextScore() const { return textScore; }
+    void SetTextScore(float value);
+
+protected:
+    virtual Task<> AnimationRoutine(float delay);
+
+    Ref<Text> scoreText;
+    Ref<Image> scoreImage;
+    std::string scoreTextFormat = "F1";
+    float scoreAnimationTime = 1;
+    float score = 0;
+    float textScore = 0;
+
+private:
+    TaskHandle _animation;
+};
+
+/// Writes a number with a fixed count of decimals, "F2" giving two.
+std::string FormatFixed(float value, std::string_view format);
+
+} // namespace game

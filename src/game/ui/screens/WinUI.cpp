@@ -1,0 +1,128 @@
+#include "game/ui/screens/WinUI.h"
+
+#include "game/core/foundation/Taptic.h"
+#include "game/core/routines/RoutineTemplate.h"
+
+namespace game {
+
+void ShowButton(Button& button, bool shown) {
+    button.GetNode().SetActive(shown);
+    button.SetInteractable(shown);
+}
+
+void WinUI::Describe(Fields& fields) {
+    BaseEndScreenUI::Describe(fields);
+    fields.Required("continueButton", continueButton);
+    fields.Required("restartButton", restartButton);
+    fields.Optional("effects", effects);
+}
+
+void WinUI::Init() {
+    BaseEndScreenUI::Init();
+    continueButton->OnClicked.Subscribe(*this, [this] { OnContinueButtonClicked(); });
+    restartButton->OnClicked.Subscribe(*this, [this] { OnRestartButtonClicked(); });
+}
+
+void WinUI::Show() {
+    BaseEndScreenUI::Show();
+    continueButton->SetInteractable(true);
+    for (const Ref<ParticleEffect>& effect : effects) effect->Play();
+}
+
+void WinUI::Hide() {
+    BaseEndScreenUI::Hide();
+    continueButton->SetInteractable(false);
+}
+
+void WinUI::OnContinueButtonClicked() {
+    Hide();
+    Taptic::Selection();
+}
+
+void WinUI::OnRestartButtonClicked() {
+    Hide();
+}
+
+void BaseRewardWinUI::Describe(Fields& fields) {
+    WinUI::Describe(fields);
+    fields.Required("rewardButton", rewardButton);
+    fields.Required("noThanksButton", noThanksButton);
+    fields.Optional("noThanksButtonShowDelay", noThanksButtonShowDelay);
+}
+
+void BaseRewardWinUI::Init() {
+    WinUI::Init();
+    rewardButton->OnClicked.Subscribe(*this, [this] { OnRewardButtonClicked(); });
+    noThanksButton->OnClicked.Subscribe(*this, [this] { NoThanksButtonClicked(); });
+}
+
+void BaseRewardWinUI::Show() {
+    WinUI::Show();
+    ShowButton(*rewardButton, true);
+    ShowButton(*noThanksButton, false);
+    continueButton->GetNode().SetActive(false);
+    _noThanksDelay.Stop();
+    _noThanksDelay = RoutineTemplate::WaitAndDoRoutine(*this, noThanksButtonShowDelay,
+                                                       [this] { ShowButton(*noThanksButton, true); });
+}
+
+void BaseRewardWinUI::Hide() {
+    WinUI::Hide();
+    rewardButton->SetInteractable(false);
+}
+
+void BaseRewardWinUI::NoThanksButtonClicked() {
+    OnContinueButtonClicked();
+}
+
+void BaseRewardWinUI::OnRewardedAdShown() {
+    ShowButton(*continueButton, true);
+    ShowButton(*rewardButton, false);
+    _noThanksDelay.Stop();
+    ShowButton(*noThanksButton, false);
+}
+
+void GetX3RewardWinUI::Describe(Fields& fields) {
+    BaseRewardWinUI::Describe(fields);
+    fields.Required("score", score);
+    fields.Optional("scoreAnimationDelay", scoreAnimationDelay);
+}
+
+void GetX3RewardWinUI::Show() {
+    BaseRewardWinUI::Show();
+    score->AnimateScore(scoreAnimationDelay);
+    score->SetScore(100);
+}
+
+void GetX3RewardWinUI::NoThanksButtonClicked() {
+    OnContinueButtonClicked();
+    Taptic::Selection();
+}
+
+void GetX3RewardWinUI::OnRewardedAdShown() {
+    BaseRewardWinUI::OnRewardedAdShown();
+    score->AnimateScore(scoreAnimationDelay);
+    score->SetScore(200);
+}
+
+void GetX3RewardWinUI::OnRewardButtonClicked() {
+    Taptic::Selection();
+}
+
+void GetRewardWinUI::Describe(Fields& fields) {
+    WinUI::Describe(fields);
+    fields.Required("score", score);
+    fields.Optional("scoreAnimationDelay", scoreAnimationDelay);
+}
+
+void GetRewardWinUI::Show() {
+    WinUI::Show();
+    score->AnimateScore(scoreAnimationDelay);
+    score->SetScore(100);
+}
+
+REGISTER_COMPONENT(WinUI);
+REGISTER_COMPONENT(GetX3RewardWinUI);
+REGISTER_COMPONENT(GetRewardWinUI);
+
+} // namespace game

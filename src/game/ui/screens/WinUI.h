@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/canvas/widgets/Button.h"
+#include "engine/particles/ParticleEffect.h"
+#include "game/Prelude.h"
+#include "game/core/routines/RoutineItem.h"
+#include "game/ui/panels/AnimatedPanelsScreenUI.h"
+#include "game/ui/screens/UILevelScore.h"
+
+namespace game {
+
+/// The base of the screens that end a level.
+class BaseEndScreenUI : public AnimatedPanelsScreenUI {};
+
+/// The screen of a won level, with a continue and a restart button.
+class WinUI : public BaseEndScreenUI {
+public:
+    void Describe(Fields& fields) override;
+
+    void Init() override;
+    void Show() override;
+    void Hide() override;
+
+    virtual void OnContinueButtonClicked();
+    virtual void OnRestartButtonClicked();
+
+protected:
+    Ref<Button> continueButton;
+    Ref<Button> restartButton;
+    std::vector<Ref<ParticleEffect>> effects;
+};
+
+/// A win screen that offers a reward first, and a way past it after a while.
+class BaseRewardWinUI : public WinUI {
+public:
+    void Describe(Fields& fields) override;
+
+    void Init() override;
+    void Show() override;
+    void Hide() override;
+
+    virtual void NoThanksButtonClicked();
+    /// To be called once the reward has been granted.
+    virtual void OnRewardedAdShown();
+    virtual void OnRewardButtonClicked() = 0;
+
+protected:
+    Ref<Button> rewardButton;
+    Ref<Button> noThanksButton;
+    float noThanksButtonShowDelay = 4;
+    RoutineItem _noThanksDelay;
+};
+
+/// A reward win screen whose score triples when the reward is granted.
+class GetX3RewardWinUI : public BaseRewardWinUI {
+public:
+    void Describe(Fields& fields) override;
+
+    void Show() override;
+    void NoThanksButtonClicked() override;
+    void OnRewardedAdShown() override;
+    void OnRewardButtonClicked() override;
+
+private:
+    Ref<UILevelScore> score;
+    float scoreAnimationDelay = 1;
+};
+
+/// A win screen that counts its score up.
+class GetRewardWinUI : public WinUI {
+public:
+    void Describe(Fields& fields) override;
+
+    void Show() override;
+
+private:
+    Ref<UILevelScore> score;
+    float scoreAnimationDelay = 1;
+};
+
+/// Shows or hides a button's node, and lets it take touches or not.
+void ShowButton(Button& button, bool shown);
+
+} // namespace game
