@@ -36,6 +36,23 @@ TEST_F(EndScreens, AWinOffersTheRewardFirstAndAWayPastItAfterFourSeconds) {
     EXPECT_FALSE(Shows("Win/Body"));
 }
 
+TEST_F(EndScreens, TheRaysTurnSteadilyWhileTheScreenShowsAndStopWhenItHides) {
+    Boot("[{name: Win, template: WinScreen}]");
+    auto& screen = Find<GetX3RewardWinUI>("Win");
+    const Node& rays = Find("Win/Rays");
+    const auto turned = [&rays] { return glm::degrees(glm::angle(rays.LocalRotation())); };
+    screen.Show();
+    RunFor(1);
+    const float start = turned();
+    RunFor(2.5);
+    EXPECT_NEAR(turned() - start, 60, 1);
+
+    screen.HideInstant();
+    const float stopped = turned();
+    RunFor(2);
+    EXPECT_EQ(turned(), stopped);
+}
+
 TEST_F(EndScreens, AGrantedRewardTriplesTheScoreAndShowsContinueForGood) {
     Boot("[{name: Win, template: WinScreen}]");
     auto& screen = Find<GetX3RewardWinUI>("Win");
