@@ -1,0 +1,105 @@
+#include <cmath>
+
+#include "engine/render/Renderer.h"
+#include "game/ads/AdController.h"
+#include "game/core/quality/AdaptivePerformanceController.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+class AdaptiveQuality : public GameTest {
+protected:
+    /// Boots with the automatic stepping off, so that a test starts its measuring windows when it likes.
+    void BootAt(int level) {
+        preparedSave.SettingsData.AutoQualitySettings.SetValue(false);
+        preparedSave.SettingsData.QualitySettings.SetValue(level);
+        Boot("[]");
+    }
+    static SettingsData& Settings() { return Save().SettingsData; }
+    static AdaptivePerformanceController& Controller() { return *AdaptivePerformanceController::Instance(); }
+    /// Runs this many seconds at a steady frame rate.
+    void RunAt(int fps, double seconds) { Step(static_cast<int>(seconds * fps), 1.0 / fps); }
+};
+
+TEST_F(AdaptiveQuality, StepsOnePresetAtATimeInGrowingWindows) {
+    struct Case {
+        int fps;
+        int afterFirstWindow;
+        int afterSecondWindow;
+    };
+    bool booted = false;
+    for (const Case& c : {Case{60, 2, 3}, Case{20, 0, 0}, Case{40, 1, 1}}) {
+        SCOPED_TRACE(c.fps);
+        if (!booted)
+            BootAt(1);
+        else {
+            Settings().AutoQualitySettings.SetValue(false);
+            Settings().QualitySettings.SetValue(1);
+            Reboot();
+        }
+        booted = true;
+        std::vector<int> raised;
+        AdaptivePerformanceController::OnQualityChangeEvent().Subscribe(Controller(),
+                                                                        [&](int level) { raised.push_back(level); });
+        Settings().AutoQualitySettings.SetValue(true);
+        RunAt(c.fps, 4.8);
+        EXPECT_EQ(Renderer::QualityLevel(), 1);
+        RunAt(c.fps, 0.4);
+        EXPECT_EQ(Renderer::QualityLevel(), c.afterFirstWindow);
+        EXPECT_EQ(Settings().QualitySettings.Value(), c.afterFirstWindow);
+        RunAt(c.fps, 9.6);
+        EXPECT_EQ(Renderer::QualityLevel(), c.afterFirstWindow);
+        RunAt(c.fps, 0.4);
+        EXPECT_EQ(Renderer::QualityLevel(), c.afterSecondWindow);
+        EXPECT_EQ(Controller().CurrentLevel(), c.afterSecondWindow);
+        EXPECT_NEAR(Controller().AverageFPS(), static_cast<float>(c.fps), 0.5f);
+        // Nothing lies beyond the ends.
+        RunAt(c.fps, 20.2);
+        EXPECT_EQ(Renderer::QualityLevel(), c.afterSecondWindow);
+        EXPECT_EQ(Settings().QualitySettings.Value(), c.afterSecondWindow);
+        EXPECT_EQ(static_cast<int>(raised.size()), std::abs(c.afterSecondWindow - 1));
+        Reboot();
+        EXPECT_EQ(Renderer::QualityLevel(), c.afterSecondWindow);
+    }
+}
+
+TEST_F(AdaptiveQuality, AWindowSpentUnderAnAdvertisementChangesNothing) {
+    BootAt(1);
+    AdController::Instance()->OnInterstitialStart.Raise();
+    Settings().AutoQualitySettings.SetValue(true);
+    RunAt(20, 5.2);
+    EXPECT_EQ(Renderer::QualityLevel(), 1);
+    EXPECT_TRUE(std::isnan(Controller().AverageFPS()));
+    AdController::Instance()->OnInterstitialEnd.Raise();
+    RunAt(20, 10.2);
+    EXPECT_EQ(Renderer::QualityLevel(), 0);
+}
+
+TEST_F(AdaptiveQuality, TheMenuChoosesALevelByHandAndSwitchesTheSteppingAlone) {
+    BootAt(2);
+    EXPECT_EQ(Renderer::QualityLevel(), 2);
+    EXPECT_FLOAT_EQ(Renderer::RenderScale(), 1);
+
+    Settings().QualitySettings.SetValue(0);
+    EXPECT_EQ(Renderer::QualityLevel(), 0);
+    EXPECT_FLOAT_EQ(Renderer::RenderScale(), 0.75f);
+    // Far beyond the presets, the nearest one is taken.
+    Settings().QualitySettings.SetValue(9);
+    EXPECT_EQ(Renderer::QualityLevel(), 3);
+    Settings().QualitySettings.SetValue(1);
+    EXPECT_FLOAT_EQ(Renderer::RenderScale(), 1);
+
+    RunAt(20, 30);
+    EXPECT_EQ(Renderer::QualityLevel(), 1);
+    Controller().EnableAutoSettings();
+    RunAt(60, 5.2);
+    EXPECT_EQ(Renderer::QualityLevel(), 2);
+    Controller().DisableAutoSettings();
+    RunAt(60, 40);
+    EXPECT_EQ(Renderer::QualityLevel(), 2);
+    EXPECT_FALSE(Settings().AutoQualitySettings.Value());
+}
+
+} // namespace
+} // namespace game
