@@ -113,12 +113,12 @@ TEST_F(PauseMenu, ClosingGivesBackOnlyTheHoldItTookAndReopeningCancelsTheFade) {
     EXPECT_TRUE(Moves());
     Menu().Show();
     RunFor(1);
-    EXPECT_TRUE(Find("Window").IsActive());
-    EXPECT_EQ(Find<CanvasGroup>("Window").Alpha(), 1);
+    EXPECT_TRUE(Find("SettingsWindow").IsActive());
+    EXPECT_EQ(Find<CanvasGroup>("SettingsWindow").Alpha(), 1);
     EXPECT_FALSE(Moves());
     Do("tap CloseSettings");
     RunFor(0.5);
-    EXPECT_FALSE(Find("Window").IsActive());
+    EXPECT_FALSE(Find("SettingsWindow").IsActive());
     EXPECT_TRUE(Moves());
 
     // A story step has taken control, and a window holds the player too: neither is given back by the menu.
