@@ -1,6 +1,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "game/core/foundation/Taptic.h"
+#include "game/core/quality/AdaptivePerformanceController.h"
 #include "game/player/movement/PlayerMovement.h"
 #include "game/ui/menu/PauseMenuUI.h"
 #include "game/ui/panels/PopUpUI.h"
@@ -83,6 +84,8 @@ TEST_F(PauseMenu, ArrowsStepThroughTheLevelsWithoutWrappingAndAHandChosenLevelOu
         // At either end the arrow does nothing, and the automatic choice stays.
         const bool moved = c.stored != c.expected;
         EXPECT_EQ(Settings().QualitySettings.Value(), c.expected) << c.stored << " " << c.arrow;
+        // The level chosen is the one the picture is drawn at.
+        EXPECT_EQ(AdaptivePerformanceController::Instance()->CurrentLevel(), c.expected) << c.stored << " " << c.arrow;
         EXPECT_EQ(Settings().AutoQualitySettings.Value(), !moved);
         EXPECT_EQ(Find("Auto/Check/Tick").IsActive(), !moved);
         EXPECT_NEAR(Find<Image>("QualityBar").FillAmount(), (c.expected + 1) * 0.25f, 0.01f);
