@@ -23,6 +23,11 @@ constexpr float MoveDuration = 1;
 constexpr Vec2 DefaultPosition{-50, -225};
 constexpr float DefaultScale = 0.75f;
 
+std::string Trimmed(std::string text) {
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
 } // namespace
 
 void ChallengeBarMissionView::Describe(Fields& fields) {
@@ -108,8 +113,9 @@ void ChallengeBarView::DoCollectFeedback(int points) {
 }
 
 void ChallengeBarView::UpdateProgress(float value, int current, int goal) {
-    progressGoalText->SetText("/" + TextFormatExtensions::ToMetricNumeral(goal));
-    currentGoalText->SetText(TextFormatExtensions::ToMetricNumeral(current));
+    // The metric text of a small number ends in a blank, which would part the two numbers.
+    progressGoalText->SetText("/" + Trimmed(TextFormatExtensions::ToMetricNumeral(goal)));
+    currentGoalText->SetText(Trimmed(TextFormatExtensions::ToMetricNumeral(current)));
     tween::Kill(*feelImage);
     tween::Fill(*feelImage, value, FillDuration).SetEase(Ease::Linear).SetUnscaled();
 }
