@@ -1,11 +1,11 @@
 #include "engine/content/Asset.h"
-#include "game/core/content/ContentRules.h"
 #include "engine/platform/Files.h"
+#include "game/core/content/ContentRules.h"
+#include "game/core/time/ApplicationTimeStampService.h"
+#include "game/progression/challenge/ChallengeBarFactory.h"
 #include "game/progression/challenge/ChallengeBarHelpers.h"
 #include "game/progression/challenge/ChallengeBarRewardService.h"
 #include "game/progression/challenge/ChallengeBarStatusService.h"
-#include "game/core/time/ApplicationTimeStampService.h"
-#include "game/progression/challenge/ChallengeBarFactory.h"
 #include "support/PlayTest.h"
 
 namespace game {
@@ -64,7 +64,8 @@ protected:
             ApplicationTimeStampService::FormatTimeStamp(wallClock - std::chrono::seconds(seconds)));
     }
     static bool Shows(std::string_view text) {
-        return std::ranges::any_of(Texts(), [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
+        return std::ranges::any_of(Texts(),
+                                   [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
     }
     static ScriptableChallengeBarMissionModel Mission(ChallengeBarRewardType type, int count) {
         return {.sequenceNumber = 1, .progressGoal = 10, .challengeBarRewardType = type, .rewardCount = count};
@@ -78,7 +79,7 @@ TEST_F(ChallengeBar, StatusFollowsTheRemoteSwitchButKeepsARunningBar) {
         ChallengeBarStatusType settled;
     };
     const std::vector<Case> cases{
-        {true, Unavailable, Locked}, {true, Locked, Locked},           {true, Active, Active},
+        {true, Unavailable, Locked},  {true, Locked, Locked},       {true, Active, Active},
         {true, Restarted, Restarted}, {false, Active, Unavailable}, {false, Restarted, Unavailable},
     };
     Boot();
@@ -132,14 +133,16 @@ ChallengeMissionLate: {sequenceNumber: 9, progressGoal: 10, challengeBarRewardTy
 ChallengeMissionBroken: {sequenceNumber: 6, progressGoal: 0, challengeBarRewardType: SoftGold, rewardCount: 1}
 )");
     ContentRules::CheckShared(keep);
-    EXPECT_THAT(faults, testing::UnorderedElementsAre(HasSubstr("test.yaml:2: ChallengeMissionTwin has the sequenceNumber 2"),
-                                                      HasSubstr("test.yaml:3: the missions skip from 5 to 9")));
+    EXPECT_THAT(faults,
+                testing::UnorderedElementsAre(HasSubstr("test.yaml:2: ChallengeMissionTwin has the sequenceNumber 2"),
+                                              HasSubstr("test.yaml:3: the missions skip from 5 to 9")));
     EXPECT_THROW(
         {
             try {
                 Asset<ScriptableChallengeBarMissionModel>::Load("ChallengeMissionBroken");
             } catch (const ContentError& error) {
-                EXPECT_THAT(error.what(), HasSubstr("test.yaml:4: ChallengeMissionBroken: progressGoal must be above 0"));
+                EXPECT_THAT(error.what(),
+                            HasSubstr("test.yaml:4: ChallengeMissionBroken: progressGoal must be above 0"));
                 throw;
             }
         },
@@ -166,7 +169,6 @@ TEST_F(ChallengeBar, RunsAWholeCycleAcrossRestartsThroughTouches) {
     Tap("ChallengeNextStep");
     RunFor(2);
     EXPECT_TRUE(Shows("And get amazing rewards! Hurry up!"));
-    Do("shot /tmp/cb_tutorial3.png");
     EXPECT_FALSE(Find("ChallengeNextStep").IsLive());
     Tap("ChallengeProgressBar");
     RunFor(1);
@@ -174,7 +176,6 @@ TEST_F(ChallengeBar, RunsAWholeCycleAcrossRestartsThroughTouches) {
     EXPECT_EQ(Scene::Find("ChallengeTutorial"), nullptr);
     EXPECT_TRUE(Shows("0/100"));
     EXPECT_TRUE(Shows("ENDS IN: "));
-    Do("shot /tmp/cb_progress.png");
     EXPECT_EQ(Time::Scale(), 0);
     Tap("CloseMissions");
     RunFor(1);
@@ -202,7 +203,6 @@ TEST_F(ChallengeBar, RunsAWholeCycleAcrossRestartsThroughTouches) {
     EXPECT_EQ(Data().progressGoal.Value(), 6);
     EXPECT_TRUE(Shows("+10% Attack Speed"));
     EXPECT_EQ(Time::Scale(), 0);
-    Do("shot /tmp/cb_reward.png");
     Tap("ClaimChallengeReward");
     RunFor(1);
     EXPECT_EQ(Time::Scale(), 1);
@@ -216,14 +216,12 @@ TEST_F(ChallengeBar, RunsAWholeCycleAcrossRestartsThroughTouches) {
     EXPECT_EQ(Data().statusType.Value(), Restarted);
     EXPECT_TRUE(Shows("Rewards Collected 1/5"));
     RunFor(1);
-    Do("shot /tmp/cb_end.png");
     EXPECT_EQ(Time::Scale(), 0);
     Tap("ChallengeContinue");
     RunFor(1);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_NEAR(Data().restartedTimerTime.Value(), 14400, 10);
     EXPECT_TRUE(Find("ChallengeLockView").IsLive());
-    Do("shot /tmp/cb_lock.png");
     EXPECT_FLOAT_EQ(Save().PlayerData.PerkSum(LevelUpPerks::AttackSpeed), 0.1f);
 
     // The lock, too, counts the time away; at its end all starts afresh.
@@ -269,6 +267,16 @@ TEST_F(ChallengeBar, CountsTimeAwayFromTheSavedStamp) {
         EXPECT_NEAR(Data().restartedTimerTime.Value(), lockAfter, 10) << away;
         EXPECT_EQ(Data().missionNumber.Value(), reset ? 1 : 2) << away;
     }
+
+    // Without a readable stamp nothing starts.
+    preparedSave.AnalyticsData.ApplicationTimeStamp.SetValue("yesterday");
+    preparedSave.ChallengeBarData.statusType.SetValue(Active);
+    preparedSave.ChallengeBarData.mainTimerTime.SetValue(900);
+    BootWithTheBar();
+    Bar().OnLevelLoaded(0);
+    RunFor(2);
+    EXPECT_EQ(Data().mainTimerTime.Value(), 900);
+    EXPECT_EQ(Scene::Find("ChallengeBarHud"), nullptr);
 }
 
 TEST_F(ChallengeBar, TheLastMissionLocksAndTakesBackTheLentPerks) {
@@ -307,12 +315,12 @@ TEST_F(ChallengeBar, ALevelChangeUnderItsPopUpsLetsTheGameRun) {
     BootWithTheBar();
     Bar().OnLevelLoaded(0);
     RunFor(1);
-    Do("shot /tmp/cb_bar.png");
     Tap("ChallengeProgressBar");
     RunFor(1);
     EXPECT_TRUE(Shows("490/500"));
     int locked = 0;
-    for (const Node* card : Find("ChallengeMissions/Content").Children()) locked += card->Find("Lock")->IsLive() ? 1 : 0;
+    for (const Node* card : Find("ChallengeMissions/Content").Children())
+        locked += card->Find("Lock")->IsLive() ? 1 : 0;
     EXPECT_EQ(locked, 2);
     EXPECT_EQ(Time::Scale(), 0);
     EnterLevel(LevelType::Test);

@@ -18,8 +18,11 @@ public:
                            ChallengeBarCollectionService& challengeBarCollectionService,
                            ChallengeBarProgressPopUp& challengeBarProgressPopUp, TFactory& factory,
                            ISaveLoadService& saveLoadService)
-        : _view(&view), _challengeBarCollectionService(&challengeBarCollectionService),
-          _challengeBarProgressPopUp(&challengeBarProgressPopUp), _missionModel(&mission), _factory(&factory),
+        : _view(&view),
+          _challengeBarCollectionService(&challengeBarCollectionService),
+          _challengeBarProgressPopUp(&challengeBarProgressPopUp),
+          _missionModel(&mission),
+          _factory(&factory),
           _saveLoadService(&saveLoadService) {
         _currentProgress = Data().progressGoal.Value();
         _gameTimer = std::make_unique<GameTimer>();
@@ -62,9 +65,7 @@ private:
         if (_challengeBarProgressPopUp) _challengeBarProgressPopUp->Show();
     }
 
-    void OnQuitting() {
-        Unsubscribe();
-    }
+    void OnQuitting() { Unsubscribe(); }
 
     void Unsubscribe() {
         _gameTimer->OnElapsed.Unsubscribe(*this);
@@ -118,7 +119,8 @@ private:
 
     void InitMissionRewardView() {
         if (!_view) return;
-        if (const Template* badge = _factory->GetChallengeBarRewardViewTemplate(_missionModel->ChallengeBarRewardType()))
+        if (const Template* badge =
+                _factory->GetChallengeBarRewardViewTemplate(_missionModel->ChallengeBarRewardType()))
             _view->InitMissionRewardView(*badge, _missionModel->RewardCount());
     }
 

@@ -58,10 +58,9 @@ void ChallengeBarEndPopUp::Close() {
     continueButton->OnClicked.Clear();
     canvasGroup->SetTakesInput(false);
     tween::Kill(*canvasGroup);
-    tween::Fade(*canvasGroup, 0, FadeDuration)
-        .SetEase(Ease::Linear)
-        .SetUnscaled()
-        .OnComplete(*this, [this] { GetNode().Destroy(); });
+    tween::Fade(*canvasGroup, 0, FadeDuration).SetEase(Ease::Linear).SetUnscaled().OnComplete(*this, [this] {
+        GetNode().Destroy();
+    });
 }
 
 void ChallengeBarEndPopUp::OnDestroyed() {

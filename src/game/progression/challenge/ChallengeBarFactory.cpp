@@ -91,8 +91,8 @@ const ScriptableChallengeBarMissionModel* ChallengeBarFactory::GetChallengeBarMi
 }
 
 const Template* ChallengeBarFactory::GetChallengeBarRewardViewTemplate(ChallengeBarRewardType type) const {
-    return ChallengeBarHelpers::FindByRewardType(challengeBarRewardViewsTemplates, RewardViewComponent,
-                                                 RewardViewField, type);
+    return ChallengeBarHelpers::FindByRewardType(challengeBarRewardViewsTemplates, RewardViewComponent, RewardViewField,
+                                                 type);
 }
 
 bool ChallengeBarFactory::HaveAvailableMission(int number) const {
@@ -105,13 +105,14 @@ void ChallengeBarFactory::OnLevelLoaded(int) {
     _challengeBarRestartController = std::make_unique<ChallengeBarRestartController>(*this, *_saveLoadService);
     _challengeBarStatusService->Init();
     switch (_challengeBarStatusService->ChallengeBarStatusType()) {
-    case ChallengeBarStatusType::Locked:
-        if (PlayerResourcesHolder::HasInstance())
-            PlayerResourcesHolder::Instance()->RecourceAmountChanged.Subscribe(*this, &ChallengeBarFactory::TryFirstUnlock);
-        break;
-    case ChallengeBarStatusType::Active: LoadChallengeBar(); break;
-    case ChallengeBarStatusType::Restarted: RestartChallengeBar(); break;
-    case ChallengeBarStatusType::Unavailable: ResetChallengeBar(); break;
+        case ChallengeBarStatusType::Locked:
+            if (PlayerResourcesHolder::HasInstance())
+                PlayerResourcesHolder::Instance()->RecourceAmountChanged.Subscribe(
+                    *this, &ChallengeBarFactory::TryFirstUnlock);
+            break;
+        case ChallengeBarStatusType::Active: LoadChallengeBar(); break;
+        case ChallengeBarStatusType::Restarted: RestartChallengeBar(); break;
+        case ChallengeBarStatusType::Unavailable: ResetChallengeBar(); break;
     }
 }
 
@@ -155,7 +156,8 @@ void ChallengeBarFactory::InitUnlockedChallengeBar(int duration) {
     _challengeBarLockView = nullptr;
     _finishedController.reset();
     // The list of missions survives level loads: an older one gives way to the new.
-    for (const Ref<ChallengeBarProgressPopUp>& older : Scene::FindAll<ChallengeBarProgressPopUp>(Search::IncludeInactive))
+    for (const Ref<ChallengeBarProgressPopUp>& older :
+         Scene::FindAll<ChallengeBarProgressPopUp>(Search::IncludeInactive))
         older->GetNode().Destroy();
 
     LegacyChallengeBarData& data = _saveLoadService->Data().ChallengeBarData;
@@ -184,7 +186,8 @@ void ChallengeBarFactory::InitUnlockedChallengeBar(int duration) {
 
 void ChallengeBarFactory::TryFirstUnlock(GameResourceType type, float) {
     if (type != GameResourceType::Armor) return;
-    if (PlayerResourcesHolder::HasInstance()) PlayerResourcesHolder::Instance()->RecourceAmountChanged.Unsubscribe(*this);
+    if (PlayerResourcesHolder::HasInstance())
+        PlayerResourcesHolder::Instance()->RecourceAmountChanged.Unsubscribe(*this);
     InitUnlockedChallengeBar(ChallengeBarHelpers::ChallengeBarActiveDurationInSeconds);
 }
 

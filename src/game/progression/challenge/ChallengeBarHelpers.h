@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/progression/challenge/ScriptableChallengeBarMissionModel.h"
 #include "engine/scene/Template.h"
 #include "game/core/save/ISaveLoadService.h"
+#include "game/progression/challenge/ScriptableChallengeBarMissionModel.h"
 #include "game/world/resources/GameResourceType.h"
 
 namespace game::ChallengeBarHelpers {

@@ -22,10 +22,9 @@ void ChallengeBarLockView::Show() {
 
 void ChallengeBarLockView::Destroy() {
     tween::Kill(*canvasGroup);
-    tween::Fade(*canvasGroup, 0, FadeDuration)
-        .SetEase(Ease::Linear)
-        .SetUnscaled()
-        .OnComplete(*this, [this] { GetNode().Destroy(); });
+    tween::Fade(*canvasGroup, 0, FadeDuration).SetEase(Ease::Linear).SetUnscaled().OnComplete(*this, [this] {
+        GetNode().Destroy();
+    });
 }
 
 void ChallengeBarLockView::UpdateTimerText(double durationInSeconds) {

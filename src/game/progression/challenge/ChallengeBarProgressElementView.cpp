@@ -28,18 +28,18 @@ void ChallengeBarProgressElementView::Init(const ScriptableChallengeBarMissionMo
 
 void ChallengeBarProgressElementView::SetState(State state) {
     switch (state) {
-    case State::Complete:
-        backgroundImage->SetSprite(completeBackgroundSprite);
-        pointerImage->SetSprite(completePointerSprite);
-        break;
-    case State::Current:
-        backgroundImage->SetSprite(currentBackgroundSprite);
-        pointerImage->SetSprite(currentPointerSprite);
-        break;
-    case State::Locked:
-        backgroundImage->SetSprite(lockBackgroundSprite);
-        pointerImage->SetSprite(lockPointerSprite);
-        break;
+        case State::Complete:
+            backgroundImage->SetSprite(completeBackgroundSprite);
+            pointerImage->SetSprite(completePointerSprite);
+            break;
+        case State::Current:
+            backgroundImage->SetSprite(currentBackgroundSprite);
+            pointerImage->SetSprite(currentPointerSprite);
+            break;
+        case State::Locked:
+            backgroundImage->SetSprite(lockBackgroundSprite);
+            pointerImage->SetSprite(lockPointerSprite);
+            break;
     }
     rewardParent->SetActive(true);
     lockImage->SetActive(state == State::Locked);
@@ -48,13 +48,13 @@ void ChallengeBarProgressElementView::SetState(State state) {
 
 namespace ChallengeBarMissionList {
 
-std::vector<Ref<ChallengeBarProgressElementView>> Build(const std::vector<Template>& templates, Node& content,
-                                                        const std::vector<const ScriptableChallengeBarMissionModel*>& missions) {
+std::vector<Ref<ChallengeBarProgressElementView>> Build(
+    const std::vector<Template>& templates, Node& content,
+    const std::vector<const ScriptableChallengeBarMissionModel*>& missions) {
     std::vector<Ref<ChallengeBarProgressElementView>> elements;
     for (const ScriptableChallengeBarMissionModel* mission : missions) {
-        const Template* found = ChallengeBarHelpers::FindByRewardType(templates, "ChallengeBarProgressElementView",
-                                                                      "challengeBarRewardType",
-                                                                      mission->ChallengeBarRewardType());
+        const Template* found = ChallengeBarHelpers::FindByRewardType(
+            templates, "ChallengeBarProgressElementView", "challengeBarRewardType", mission->ChallengeBarRewardType());
         if (!found) {
             Log::Error("the mission list has no element for {}", EnumName(mission->ChallengeBarRewardType()));
             continue;

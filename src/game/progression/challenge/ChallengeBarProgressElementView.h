@@ -39,8 +39,9 @@ private:
 namespace ChallengeBarMissionList {
 
 /// One element for each mission, in the order given, from the template of its reward.
-std::vector<Ref<ChallengeBarProgressElementView>> Build(const std::vector<Template>& templates, Node& content,
-                                                        const std::vector<const ScriptableChallengeBarMissionModel*>& missions);
+std::vector<Ref<ChallengeBarProgressElementView>> Build(
+    const std::vector<Template>& templates, Node& content,
+    const std::vector<const ScriptableChallengeBarMissionModel*>& missions);
 /// Those before the current mission are done, those after it locked.
 void ShowStates(const std::vector<Ref<ChallengeBarProgressElementView>>& elements, int missionNumber);
 /// Brings the current mission into view.

@@ -61,8 +61,8 @@ void ChallengeBarProgressPopUp::Init() {
     Scene::OnLoaded().Subscribe(*this, &ChallengeBarProgressPopUp::OnLevelLoaded);
     const Ref<ChallengeBarFactory> factory = ChallengeBarFactory::Instance();
     if (factory)
-        _challengeBarProgressElementViews = ChallengeBarMissionList::Build(challengeBarProgressElementViewsTemplates,
-                                                                           *scrollContent, factory->ChallengeBarMissionModels());
+        _challengeBarProgressElementViews = ChallengeBarMissionList::Build(
+            challengeBarProgressElementViewsTemplates, *scrollContent, factory->ChallengeBarMissionModels());
 }
 
 void ChallengeBarProgressPopUp::Show() {

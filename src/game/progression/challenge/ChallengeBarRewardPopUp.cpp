@@ -42,7 +42,8 @@ Task<> Jump(Ref<Text> title, Curve curve, float firstDelay, float height, float 
             if (shuffled) delay += Random::Range(1.0f, 2.0f);
             longest = std::max(longest, delay + duration);
             Text& text = *title;
-            tween::Value(text, 0.0f, height, duration, [&text, letter](float y) { text.SetLetterOffset(letter, {0, y}); })
+            tween::Value(text, 0.0f, height, duration,
+                         [&text, letter](float y) { text.SetLetterOffset(letter, {0, y}); })
                 .SetEase(curve)
                 .SetDelay(delay)
                 .SetUnscaled();
@@ -86,24 +87,24 @@ void ChallengeBarRewardPopUp::Init(const ScriptableChallengeBarMissionModel& mis
     const Asset<Sprite>* icon = IconOf(type);
     Node* floating = nullptr;
     switch (type) {
-    case ChallengeBarRewardType::TemporaryPerkAttackSpeed:
-    case ChallengeBarRewardType::TemporaryPerkDamage:
-    case ChallengeBarRewardType::TemporaryPerkMoveSpeed: {
-        const std::string_view perk = type == ChallengeBarRewardType::TemporaryPerkAttackSpeed ? " Attack Speed"
-                                      : type == ChallengeBarRewardType::TemporaryPerkDamage    ? " Damage"
-                                                                                               : " Speed";
-        perkRewardContainer->SetActive(true);
-        perkRewardIconImage->SetSprite(icon ? *icon : Asset<Sprite>());
-        perkRewardText->SetText(count + std::string(perk));
-        floating = perkIconContainer.Get();
-        break;
-    }
-    default:
-        countRewardContainer->SetActive(true);
-        countRewardIconImage->SetSprite(icon ? *icon : Asset<Sprite>());
-        countRewardText->SetText(count);
-        floating = &countRewardIconImage->GetNode();
-        break;
+        case ChallengeBarRewardType::TemporaryPerkAttackSpeed:
+        case ChallengeBarRewardType::TemporaryPerkDamage:
+        case ChallengeBarRewardType::TemporaryPerkMoveSpeed: {
+            const std::string_view perk = type == ChallengeBarRewardType::TemporaryPerkAttackSpeed ? " Attack Speed"
+                                          : type == ChallengeBarRewardType::TemporaryPerkDamage    ? " Damage"
+                                                                                                   : " Speed";
+            perkRewardContainer->SetActive(true);
+            perkRewardIconImage->SetSprite(icon ? *icon : Asset<Sprite>());
+            perkRewardText->SetText(count + std::string(perk));
+            floating = perkIconContainer.Get();
+            break;
+        }
+        default:
+            countRewardContainer->SetActive(true);
+            countRewardIconImage->SetSprite(icon ? *icon : Asset<Sprite>());
+            countRewardText->SetText(count);
+            floating = &countRewardIconImage->GetNode();
+            break;
     }
 
     tween::Scale(claimButton->GetNode(), claimButton->GetNode().LocalScale() * ButtonPulseScale, PulseDuration)
@@ -135,10 +136,9 @@ void ChallengeBarRewardPopUp::Claim() {
     _gameFactory->GameController().PlayerBehaviour().PlayLevelUpAnimation(true, true, true, true);
     claimButton->OnClicked.Clear();
     contentCanvasGroup->SetTakesInput(false);
-    tween::Fade(*contentCanvasGroup, 0, FadeDuration)
-        .SetEase(FadeEase)
-        .SetUnscaled()
-        .OnComplete(*this, [this] { GetNode().Destroy(); });
+    tween::Fade(*contentCanvasGroup, 0, FadeDuration).SetEase(FadeEase).SetUnscaled().OnComplete(*this, [this] {
+        GetNode().Destroy();
+    });
 }
 
 void ChallengeBarRewardPopUp::OnDestroyed() {

@@ -11,11 +11,13 @@ constexpr float Percent = 100;
 void ChallengeBarRewardService::GiveReward(const ScriptableChallengeBarMissionModel& mission) {
     const int count = mission.RewardCount();
     switch (mission.ChallengeBarRewardType()) {
-    case ChallengeBarRewardType::TemporaryPerkAttackSpeed: return AddTemporaryPerk(LevelUpPerks::AttackSpeed, count);
-    case ChallengeBarRewardType::TemporaryPerkDamage: return AddTemporaryPerk(LevelUpPerks::Damage, count);
-    case ChallengeBarRewardType::TemporaryPerkMoveSpeed: return AddTemporaryPerk(LevelUpPerks::MovementSpeed, count);
-    case ChallengeBarRewardType::RewardTickets: return AddRewardTickets(count);
-    case ChallengeBarRewardType::SoftGold: return AddSoftGold(count);
+        case ChallengeBarRewardType::TemporaryPerkAttackSpeed:
+            return AddTemporaryPerk(LevelUpPerks::AttackSpeed, count);
+        case ChallengeBarRewardType::TemporaryPerkDamage: return AddTemporaryPerk(LevelUpPerks::Damage, count);
+        case ChallengeBarRewardType::TemporaryPerkMoveSpeed:
+            return AddTemporaryPerk(LevelUpPerks::MovementSpeed, count);
+        case ChallengeBarRewardType::RewardTickets: return AddRewardTickets(count);
+        case ChallengeBarRewardType::SoftGold: return AddSoftGold(count);
     }
 }
 

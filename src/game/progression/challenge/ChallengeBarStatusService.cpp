@@ -14,11 +14,13 @@ constexpr std::string_view TagColour = "00FF00FF";
 
 void ChallengeBarStatusService::Init() {
     CheckStatus();
-    Jolvane::JVRemoteConfig::Callbacks().OnInitialized.Subscribe(*this, &ChallengeBarStatusService::OnRemoteValuesReady);
+    Jolvane::JVRemoteConfig::Callbacks().OnInitialized.Subscribe(*this,
+                                                                 &ChallengeBarStatusService::OnRemoteValuesReady);
 }
 
 void ChallengeBarStatusService::CheckStatus() {
-    const bool enabled = Jolvane::JVRemoteConfig::GetBooleanValue(RemoteConfigKeyConstants::ChallengeBarEnableStatusKey);
+    const bool enabled =
+        Jolvane::JVRemoteConfig::GetBooleanValue(RemoteConfigKeyConstants::ChallengeBarEnableStatusKey);
     Log::Info("<color=#{}>[ChallengeBarStatusService]</color> remoteConfigStatus {}", TagColour, enabled);
     StoredValue<game::ChallengeBarStatusType>& status = _saveLoadService->Data().ChallengeBarData.statusType;
     using enum game::ChallengeBarStatusType;

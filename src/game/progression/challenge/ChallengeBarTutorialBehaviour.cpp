@@ -40,10 +40,9 @@ void TutorialMarker::Init(Node& parent) {
 
 void TutorialMarker::Hide() {
     tween::Kill(*_image);
-    tween::Fade(*_image, 0, MarkerFadeDuration)
-        .SetEase(Ease::Linear)
-        .SetUnscaled()
-        .OnComplete(*this, [this] { GetNode().Destroy(); });
+    tween::Fade(*_image, 0, MarkerFadeDuration).SetEase(Ease::Linear).SetUnscaled().OnComplete(*this, [this] {
+        GetNode().Destroy();
+    });
 }
 
 void ChallengeBarTutorialBehaviour::Describe(Fields& fields) {
@@ -109,10 +108,9 @@ void ChallengeBarTutorialBehaviour::Complete() {
     _isPausing = false;
     canvasGroup->SetTakesInput(false);
     tween::Kill(*canvasGroup);
-    tween::Fade(*canvasGroup, 0, FadeDuration)
-        .SetEase(Ease::Linear)
-        .SetUnscaled()
-        .OnComplete(*this, [this] { GetNode().Destroy(); });
+    tween::Fade(*canvasGroup, 0, FadeDuration).SetEase(Ease::Linear).SetUnscaled().OnComplete(*this, [this] {
+        GetNode().Destroy();
+    });
 }
 
 void ChallengeBarTutorialBehaviour::Type(std::string_view text) {

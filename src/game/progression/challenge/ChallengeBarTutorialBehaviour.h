@@ -47,7 +47,8 @@ public:
 /// waits meanwhile.
 class ChallengeBarTutorialBehaviour final : public Component {
 public:
-    static constexpr std::string_view FistStepDescription = "Welcome to the <br><color=#00AAFF>Magic Challenge!</color>";
+    static constexpr std::string_view FistStepDescription =
+        "Welcome to the <br><color=#00AAFF>Magic Challenge!</color>";
     static constexpr std::string_view SecondStepDescription = "Collect any resource to increase progress...";
     static constexpr std::string_view ThirdStepDescription = "And get amazing rewards! Hurry up!";
 

@@ -8,7 +8,13 @@ namespace game {
 enum class ChallengeBarMissionType { CollectResources, KillEnemies };
 
 /// What finishing a mission gives.
-enum class ChallengeBarRewardType { TemporaryPerkAttackSpeed, TemporaryPerkDamage, TemporaryPerkMoveSpeed, RewardTickets, SoftGold };
+enum class ChallengeBarRewardType {
+    TemporaryPerkAttackSpeed,
+    TemporaryPerkDamage,
+    TemporaryPerkMoveSpeed,
+    RewardTickets,
+    SoftGold
+};
 
 /// One mission of the challenge bar, as the designers set it.
 class ScriptableChallengeBarMissionModel {
