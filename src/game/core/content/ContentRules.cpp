@@ -25,6 +25,7 @@
 #include "game/player/enemies/BaseEnemy.h"
 #include "game/player/enemies/EnemySpawner.h"
 #include "game/player/spells/SpellsController.h"
+#include "game/progression/challenge/ScriptableChallengeBarMissionModel.h"
 #include "game/progression/faculties/ChangeFacultyPopUp.h"
 #include "game/progression/faculties/FacultyChangeBehaviour.h"
 #include "game/progression/faculties/FacultyChooseUI.h"
@@ -869,12 +870,38 @@ void CheckLevelTable(const Report& report) {
     }
 }
 
+/// The bar takes its missions in the order of their numbers, and finds the next one by its number.
+void CheckChallengeMissions(const Report& report) {
+    ContentLibrary& library = Global<ContentLibrary>();
+    std::map<int, std::string_view> numbered;
+    for (const std::string_view name : library.Names(ScriptableChallengeBarMissionModel::Folder)) {
+        const SourcePlace place = library.Find(ScriptableChallengeBarMissionModel::Folder, name).Place();
+        int number = 0;
+        try {
+            number = Asset<ScriptableChallengeBarMissionModel>::Load(name)->SequenceNumber();
+        } catch (const ContentError&) {
+            continue; // Reported where the mission itself is checked.
+        }
+        if (const auto [other, added] = numbered.emplace(number, name); !added)
+            report(ContentError(place, fmt::format("{} has the sequenceNumber {} of {}", name, number, other->second)));
+    }
+    int expected = 1;
+    for (const auto& [number, name] : numbered) {
+        if (number != expected) {
+            const SourcePlace place = library.Find(ScriptableChallengeBarMissionModel::Folder, name).Place();
+            report(ContentError(place, fmt::format("the missions skip from {} to {}", expected - 1, number)));
+        }
+        expected = number + 1;
+    }
+}
+
 } // namespace
 
 void CheckShared(const Report& report) {
     CheckSpells(report);
     CheckCamera(report);
     CheckLevelTable(report);
+    CheckChallengeMissions(report);
     const auto [built, pool] =
         BuildTemplate<GameResourceModelsPool>(AssetKeys::TemplateKeys::GameResourceModelsPoolKey);
     if (!pool) return report(ContentError({}, "there is no catalogue of resources"));

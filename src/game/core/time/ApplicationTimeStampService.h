@@ -18,6 +18,8 @@ public:
 
     /// Such as "12/18/2026 20:30:15".
     static std::string FormatTimeStamp(LocalTime time);
+    /// Reads what `FormatTimeStamp` writes; nothing for any other text.
+    static std::optional<LocalTime> ParseTimeStamp(std::string_view text);
 
 private:
     static constexpr int UpdateInterval = 20;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/Template.h"
+#include "game/core/save/ISaveLoadService.h"
+#include "game/progression/challenge/ScriptableChallengeBarMissionModel.h"
+#include "game/world/resources/GameResourceType.h"
+
+namespace game::ChallengeBarHelpers {
+
+inline constexpr int ChallengeBarActiveDurationInSeconds = 14400;
+inline constexpr int ChallengeBarReloadDurationInSeconds = 14400;
+
+/// The points that one collected unit of a resource earns; kinds without an entry earn none.
+int ResourceTypeToExp(GameResourceType type);
+
+/// "+25%" for a perk, "x999" or "x1.5K" for a count.
+std::string GetCountFormatByRewardType(ChallengeBarRewardType type, int count);
+
+/// The whole seconds since the saved time stamp; nothing when the stamp cannot be read.
+std::optional<int> OfflineSeconds(ISaveLoadService& saveLoadService);
+
+/// The reward kind that a view template is for, read from the `field` of its root's `component`, without making a copy.
+std::optional<ChallengeBarRewardType> RewardTypeOf(const Template& view, std::string_view component,
+                                                   std::string_view field);
+/// The first of the templates that is for this kind of reward.
+const Template* FindByRewardType(const std::vector<Template>& views, std::string_view component, std::string_view field,
+                                 ChallengeBarRewardType type);
+
+} // namespace game::ChallengeBarHelpers

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/core/save/ISaveLoadService.h"
+#include "game/progression/challenge/ScriptableChallengeBarMissionModel.h"
+
+namespace game {
+
+/// Pays for finished missions. Perks are lent for one active period and kept apart, so that exactly what was lent is
+/// taken back, whatever the level-up choices added meanwhile.
+class ChallengeBarRewardService {
+public:
+    explicit ChallengeBarRewardService(ISaveLoadService& saveLoadService) : _saveLoadService(&saveLoadService) {}
+
+    void GiveReward(const ScriptableChallengeBarMissionModel& mission);
+    void RemoveTemporaryPerks();
+    void AddRewardTickets(int count);
+    /// Adds `percent` hundredths to the perk's sum.
+    void AddTemporaryPerk(LevelUpPerks perk, int percent);
+    /// Gold is not paid out yet.
+    void AddSoftGold(int count);
+
+private:
+    ISaveLoadService* _saveLoadService;
+};
+
+} // namespace game
