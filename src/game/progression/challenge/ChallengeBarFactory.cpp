@@ -79,6 +79,7 @@ game::ChallengeBarRewardService& ChallengeBarFactory::ChallengeBarRewardService(
 
 std::vector<const ScriptableChallengeBarMissionModel*> ChallengeBarFactory::ChallengeBarMissionModels() const {
     std::vector<const ScriptableChallengeBarMissionModel*> missions;
+    missions.reserve(challengeBarMissionModels.size());
     for (const auto& mission : challengeBarMissionModels) missions.push_back(mission.Get());
     std::ranges::sort(missions, {}, &ScriptableChallengeBarMissionModel::SequenceNumber);
     return missions;
