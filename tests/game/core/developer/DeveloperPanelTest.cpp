@@ -62,6 +62,12 @@ TEST_F(DeveloperTools, TheSecretPressesAndTheCodeOpenTheConsoleWhoseCheatsAndLev
     Do("tap ClearResources");
     EXPECT_EQ(Total(GameResourceType::Book), 0);
 
+    // The frame counter counts a second of frames at the game's 60 a second.
+    Do("tap ShowFPS");
+    RunFor(1.05);
+    const std::vector<std::string> shown = Texts();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "FPS: 60"), shown.end());
+
     Dropdown& levels = Find("LevelChoice").RequireComponent<Dropdown>();
     ASSERT_EQ(levels.Options().size(), 11u);
     EXPECT_EQ(levels.Options()[3], "Castle");
