@@ -108,5 +108,28 @@ TEST_F(DeveloperTools, TheHiddenKeyWithoutTheWholeSequenceOpensNothingAndStartsI
     }
 }
 
+TEST_F(DeveloperTools, HoldingTheSettingsTitleFiveSecondsShowsTheCodeScreenOnlyWhileTheSettingsAreOpen) {
+    Boot("[]");
+    PressHandler& title = Find("SettingsWindow/PanelTitle").RequireComponent<DeveloperPanelEnabler>();
+    const PointerEvent finger;
+    // Closed settings: a hold does nothing.
+    title.OnPointerDown(finger);
+    RunFor(5.5);
+    title.OnPointerUp(finger);
+    EXPECT_FALSE(CodeScreenShown());
+
+    OpenSettings();
+    title.OnPointerDown(finger);
+    RunFor(4.9);
+    title.OnPointerUp(finger);
+    RunFor(1);
+    EXPECT_FALSE(CodeScreenShown());
+
+    title.OnPointerDown(finger);
+    RunFor(5.05);
+    EXPECT_TRUE(CodeScreenShown());
+    title.OnPointerUp(finger);
+}
+
 } // namespace
 } // namespace game
