@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/audio/Mixer.h"
+#include "engine/content/Settings.h"
 #include "game/ads/AdController.h"
+#include "game/core/developer/DeveloperPanel.h"
 #include "game/core/foundation/Taptic.h"
 #include "game/core/level/GameController.h"
 #include "game/core/level/IGameFactory.h"
@@ -12,6 +14,29 @@
 #include "game/ui/panels/PopUpUI.h"
 
 namespace game {
+
+namespace {
+
+constexpr int DeveloperSteps = 6;
+
+/// "0,1,0,1,0,1": six presses, each 0 or 1. Anything else never opens the panel.
+std::vector<int> ReadSequence(std::string_view text) {
+    std::vector<int> steps;
+    for (std::size_t at = 0; at <= text.size();) {
+        const std::size_t comma = std::min(text.find(',', at), text.size());
+        const std::string_view entry = text.substr(at, comma - at);
+        if (entry != "0" && entry != "1") break;
+        steps.push_back(entry[0] - '0');
+        at = comma + 1;
+    }
+    if (steps.size() != DeveloperSteps || steps.back() != 1) {
+        Log::Error("developerSequence must be six presses of 0 or 1 ending with 1, not \"{}\"", text);
+        steps.clear();
+    }
+    return steps;
+}
+
+} // namespace
 
 void PauseMenuUI::Describe(Fields& fields) {
     fields.Required("showButton", showButton);
@@ -28,6 +53,7 @@ void PauseMenuUI::Describe(Fields& fields) {
     fields.Required("vibroCheckmark", vibroCheckmark);
     fields.Required("audioCheckmark", audioCheckmark);
     fields.Optional("fadeTime", fadeTime);
+    fields.Required("qaButton", qaButton);
 }
 
 void PauseMenuUI::Construct(IGameFactory& gameFactory, ISaveLoadService& saveLoadService) {
@@ -43,6 +69,8 @@ void PauseMenuUI::OnFirstFrame() {
     right->OnClicked.Subscribe(*this, &PauseMenuUI::Right);
     audio->OnClicked.Subscribe(*this, &PauseMenuUI::OnSoundButtonClicked);
     vibro->OnClicked.Subscribe(*this, &PauseMenuUI::OnVibrationButtonClicked);
+    qaButton->OnClicked.Subscribe(*this, &PauseMenuUI::TryTogglePanel);
+    stepsToOpen = ReadSequence(Settings::Text("developerSequence"));
 
     const SettingsData& settings = _saveLoadService->Data().SettingsData;
     isAuto = settings.AutoQualitySettings.Value();
@@ -125,7 +153,25 @@ void PauseMenuUI::SetSprites(int qualityIndex, bool isAutoMode) {
     autoCheckmark->SetActive(isAutoMode);
 }
 
+void PauseMenuUI::AdvanceSequence(int press) {
+    const int last = DeveloperSteps - 1;
+    if (press == 1 && currentStep == last) {
+        isEligibleToOpen = true;
+        return;
+    }
+    // A wrong press keeps the progress.
+    if (currentStep < last && currentStep < static_cast<int>(stepsToOpen.size()) && stepsToOpen[currentStep] == press)
+        ++currentStep;
+}
+
+void PauseMenuUI::TryTogglePanel() {
+    if (isEligibleToOpen && DeveloperPanel::HasInstance()) DeveloperPanel::Instance()->TogglePanel();
+    currentStep = 0;
+    isEligibleToOpen = false;
+}
+
 void PauseMenuUI::OnSoundButtonClicked() {
+    AdvanceSequence(0);
     SetSound(!_saveLoadService->Data().SettingsData.SoundEnabled.Value());
     Taptic::Selection();
 }
@@ -139,6 +185,7 @@ void PauseMenuUI::SetSound(bool enable) {
 }
 
 void PauseMenuUI::OnVibrationButtonClicked() {
+    AdvanceSequence(1);
     SetVibration(!_saveLoadService->Data().SettingsData.VibrationEnabled.Value());
     Taptic::Selection();
 }

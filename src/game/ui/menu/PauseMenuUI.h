@@ -31,6 +31,8 @@ public:
     void OnAutoPressed();
     void OnSoundButtonClicked();
     void OnVibrationButtonClicked();
+    /// The hidden button: opens the developer panel once the press sequence is complete, and starts it over.
+    void TryTogglePanel();
 
     void SetVeryLow() { Choose(0); }
     void SetLow() { Choose(1); }
@@ -45,6 +47,7 @@ private:
     void Choose(int level);
     void SetAuto(bool value);
     int StoredLevel() const;
+    void AdvanceSequence(int press);
 
     Ref<Button> showButton;
     Ref<Button> hideButton;
@@ -60,6 +63,11 @@ private:
     Ref<Node> vibroCheckmark;
     Ref<Node> audioCheckmark;
     float fadeTime = 0.4f;
+    Ref<Button> qaButton;
+    /// 0 a sound press, 1 a vibration press: the build setting `developerSequence`.
+    std::vector<int> stepsToOpen;
+    bool isEligibleToOpen = false;
+    int currentStep = 0;
 
     bool isAuto = true;
     bool _isOpened = false;

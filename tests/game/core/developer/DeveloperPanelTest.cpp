@@ -1,0 +1,135 @@
+#include <algorithm>
+
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/widgets/Dropdown.h"
+#include "engine/canvas/widgets/InputField.h"
+#include "game/core/developer/DeveloperPanel.h"
+#include "support/PlayTest.h"
+
+namespace game {
+namespace {
+
+class DeveloperTools : public PlayTest {
+protected:
+    void OpenSettings() {
+        Do("tap SettingsButton");
+        RunFor(0.5);
+    }
+    /// 0 the sound switch, 1 the vibration switch.
+    void Press(std::initializer_list<int> presses) {
+        for (const int press : presses) Do(press == 0 ? "tap Sound" : "tap Vibration");
+    }
+    bool CodeScreenShown() { return Find("AccessWindow").IsActive(); }
+    bool ToolsShown() { return Find("QA").RequireComponent<Canvas>().IsEnabled(); }
+    static int Tickets() { return Get<ISaveLoadService>().RewardData().RewardTickets.Value(); }
+};
+
+TEST_F(DeveloperTools, TheSecretPressesAndTheCodeOpenTheConsoleWhoseCheatsAndLevelJumpWork) {
+    Boot("[]");
+    OpenSettings();
+    // One wrong press in the middle keeps the progress.
+    Press({0, 1, 0, 0, 1, 0, 1});
+    Do("tap QAKey");
+    ASSERT_TRUE(CodeScreenShown());
+
+    // Exactly the code: a trailing blank is refused, and the text stays.
+    Do("tap Code");
+    Do("type 9071 ");
+    Do("tap Login");
+    EXPECT_TRUE(CodeScreenShown());
+    EXPECT_FALSE(ToolsShown());
+    EXPECT_EQ(Find("Code").RequireComponent<InputField>().GetText(), "9071 ");
+
+    Find("Code").RequireComponent<InputField>().SetText("");
+    Do("tap Code");
+    Do("type 9071");
+    Do("tap Login");
+    EXPECT_FALSE(CodeScreenShown());
+    ASSERT_TRUE(ToolsShown());
+
+    Do("tap QAToggle");
+    const std::vector<std::string> texts = Texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "SCENE NAME: Test_Scene"), texts.end());
+
+    const int before = Tickets();
+    Do("tap AddTickets");
+    EXPECT_EQ(Tickets(), before + 10);
+    Do("tap ClearTickets");
+    EXPECT_EQ(Tickets(), 0);
+
+    Do("tap AddResources");
+    EXPECT_EQ(Total(GameResourceType::Book), 1000);
+    Do("tap ClearResources");
+    EXPECT_EQ(Total(GameResourceType::Book), 0);
+
+    // The frame counter counts a second of frames at the game's 60 a second.
+    Do("tap ShowFPS");
+    RunFor(1.05);
+    const std::vector<std::string> shown = Texts();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "FPS: 60"), shown.end());
+
+    Dropdown& levels = Find("LevelChoice").RequireComponent<Dropdown>();
+    ASSERT_EQ(levels.Options().size(), 11u);
+    EXPECT_EQ(levels.Options()[3], "Castle");
+    levels.SetValue(3);
+    Do("tap LoadLevel");
+    WaitUntilReady();
+    EXPECT_EQ(Do("state")["level"].Text(), "Castle");
+    // A new level starts with the tools hidden again.
+    EXPECT_FALSE(ToolsShown());
+}
+
+TEST_F(DeveloperTools, TheHiddenKeyWithoutTheWholeSequenceOpensNothingAndStartsItOver) {
+    struct Case {
+        std::vector<int> presses;
+        bool opens;
+    };
+    const Case cases[] = {
+        {{0, 1, 0, 1, 0, 1}, true},
+        {{0, 1, 0, 1, 0}, false},
+        {{1, 1, 1, 1, 1, 1}, false},
+        // After five matched presses a sound press does nothing, a vibration press arms.
+        {{0, 1, 0, 1, 0, 0, 1}, true},
+    };
+    Boot("[]");
+    for (const Case& c : cases) {
+        EnterLevel(LevelType::Test);
+        OpenSettings();
+        // A stray press of the key first only starts the sequence over.
+        Press({0, 1});
+        Do("tap QAKey");
+        for (const int press : c.presses) Press({press});
+        Do("tap QAKey");
+        EXPECT_EQ(CodeScreenShown(), c.opens) << c.presses.size();
+        // The key always starts over: a second press opens nothing more.
+        if (CodeScreenShown()) Do("tap CloseAccess");
+        Do("tap QAKey");
+        EXPECT_FALSE(CodeScreenShown());
+    }
+}
+
+TEST_F(DeveloperTools, HoldingTheSettingsTitleFiveSecondsShowsTheCodeScreenOnlyWhileTheSettingsAreOpen) {
+    Boot("[]");
+    PressHandler& title = Find("SettingsWindow/PanelTitle").RequireComponent<DeveloperPanelEnabler>();
+    const PointerEvent finger;
+    // Closed settings: a hold does nothing.
+    title.OnPointerDown(finger);
+    RunFor(5.5);
+    title.OnPointerUp(finger);
+    EXPECT_FALSE(CodeScreenShown());
+
+    OpenSettings();
+    title.OnPointerDown(finger);
+    RunFor(4.9);
+    title.OnPointerUp(finger);
+    RunFor(1);
+    EXPECT_FALSE(CodeScreenShown());
+
+    title.OnPointerDown(finger);
+    RunFor(5.05);
+    EXPECT_TRUE(CodeScreenShown());
+    title.OnPointerUp(finger);
+}
+
+} // namespace
+} // namespace game
