@@ -22,37 +22,26 @@ void LoseUI::OnRestartButtonClicked() {
 
 void BaseRewardLoseUI::Describe(Fields& fields) {
     LoseUI::Describe(fields);
-    fields.Required("rewardButton", rewardButton);
-    fields.Required("noThanksButton", noThanksButton);
-    fields.Optional("noThanksButtonShowDelay", noThanksButtonShowDelay);
+    offer.Describe(fields);
 }
 
 void BaseRewardLoseUI::Init() {
     LoseUI::Init();
-    rewardButton->OnClicked.Subscribe(*this, [this] { OnRewardButtonClicked(); });
-    noThanksButton->OnClicked.Subscribe(*this, [this] { OnNoThanksButtonClicked(); });
+    offer.Subscribe(*this, [this] { OnRewardButtonClicked(); }, [this] { OnNoThanksButtonClicked(); });
 }
 
 void BaseRewardLoseUI::Show() {
     LoseUI::Show();
-    ShowButton(*rewardButton, true);
-    ShowButton(*noThanksButton, false);
-    restartButton->GetNode().SetActive(false);
-    _noThanksDelay.Stop();
-    _noThanksDelay = RoutineTemplate::WaitAndDoRoutine(*this, noThanksButtonShowDelay,
-                                                       [this] { ShowButton(*noThanksButton, true); });
+    offer.Show(*this, *restartButton);
 }
 
 void BaseRewardLoseUI::Hide() {
     LoseUI::Hide();
-    rewardButton->SetInteractable(false);
+    offer.Hide();
 }
 
 void BaseRewardLoseUI::OnRewardedAdShown() {
-    ShowButton(*restartButton, true);
-    ShowButton(*rewardButton, false);
-    _noThanksDelay.Stop();
-    ShowButton(*noThanksButton, false);
+    offer.Granted(*restartButton);
 }
 
 void GetX3RewardLoseUI::Describe(Fields& fields) {

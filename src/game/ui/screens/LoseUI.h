@@ -37,10 +37,7 @@ public:
     virtual void OnRewardButtonClicked() = 0;
 
 protected:
-    Ref<Button> rewardButton;
-    Ref<Button> noThanksButton;
-    float noThanksButtonShowDelay = 4;
-    RoutineItem _noThanksDelay;
+    RewardOffer offer;
 };
 
 /// A reward lose screen whose score triples when the reward is granted.

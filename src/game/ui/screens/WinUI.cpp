@@ -10,6 +10,33 @@ void ShowButton(Button& button, bool shown) {
     button.SetInteractable(shown);
 }
 
+void RewardOffer::Describe(Fields& fields) {
+    fields.Required("rewardButton", rewardButton);
+    fields.Required("noThanksButton", noThanksButton);
+    fields.Optional("noThanksButtonShowDelay", noThanksButtonShowDelay);
+}
+
+void RewardOffer::Subscribe(Component& owner, Callback<> onReward, Callback<> onNoThanks) const {
+    rewardButton->OnClicked.Subscribe(owner, std::move(onReward));
+    noThanksButton->OnClicked.Subscribe(owner, std::move(onNoThanks));
+}
+
+void RewardOffer::Show(Component& owner, Button& onward) {
+    ShowButton(*rewardButton, true);
+    ShowButton(*noThanksButton, false);
+    onward.GetNode().SetActive(false);
+    _noThanksDelay.Stop();
+    _noThanksDelay = RoutineTemplate::WaitAndDoRoutine(owner, noThanksButtonShowDelay,
+                                                       [this] { ShowButton(*noThanksButton, true); });
+}
+
+void RewardOffer::Granted(Button& onward) {
+    ShowButton(onward, true);
+    ShowButton(*rewardButton, false);
+    _noThanksDelay.Stop();
+    ShowButton(*noThanksButton, false);
+}
+
 void WinUI::Describe(Fields& fields) {
     BaseEndScreenUI::Describe(fields);
     fields.Required("continueButton", continueButton);
@@ -45,30 +72,22 @@ void WinUI::OnRestartButtonClicked() {
 
 void BaseRewardWinUI::Describe(Fields& fields) {
     WinUI::Describe(fields);
-    fields.Required("rewardButton", rewardButton);
-    fields.Required("noThanksButton", noThanksButton);
-    fields.Optional("noThanksButtonShowDelay", noThanksButtonShowDelay);
+    offer.Describe(fields);
 }
 
 void BaseRewardWinUI::Init() {
     WinUI::Init();
-    rewardButton->OnClicked.Subscribe(*this, [this] { OnRewardButtonClicked(); });
-    noThanksButton->OnClicked.Subscribe(*this, [this] { NoThanksButtonClicked(); });
+    offer.Subscribe(*this, [this] { OnRewardButtonClicked(); }, [this] { NoThanksButtonClicked(); });
 }
 
 void BaseRewardWinUI::Show() {
     WinUI::Show();
-    ShowButton(*rewardButton, true);
-    ShowButton(*noThanksButton, false);
-    continueButton->GetNode().SetActive(false);
-    _noThanksDelay.Stop();
-    _noThanksDelay = RoutineTemplate::WaitAndDoRoutine(*this, noThanksButtonShowDelay,
-                                                       [this] { ShowButton(*noThanksButton, true); });
+    offer.Show(*this, *continueButton);
 }
 
 void BaseRewardWinUI::Hide() {
     WinUI::Hide();
-    rewardButton->SetInteractable(false);
+    offer.Hide();
 }
 
 void BaseRewardWinUI::NoThanksButtonClicked() {
@@ -76,10 +95,7 @@ void BaseRewardWinUI::NoThanksButtonClicked() {
 }
 
 void BaseRewardWinUI::OnRewardedAdShown() {
-    ShowButton(*continueButton, true);
-    ShowButton(*rewardButton, false);
-    _noThanksDelay.Stop();
-    ShowButton(*noThanksButton, false);
+    offer.Granted(*continueButton);
 }
 
 void GetX3RewardWinUI::Describe(Fields& fields) {

@@ -9,6 +9,23 @@
 
 namespace game {
 
+/// What the reward screens of a win and a loss share: a reward button, and a way past it that shows after a while.
+/// Its fields are its screen's own.
+struct RewardOffer {
+    void Describe(Fields& fields);
+    void Subscribe(Component& owner, Callback<> onReward, Callback<> onNoThanks) const;
+    /// Offers the reward and hides `onward`; the way past shows after `noThanksButtonShowDelay`.
+    void Show(Component& owner, Button& onward);
+    void Hide() const { rewardButton->SetInteractable(false); }
+    /// The reward has been granted: only `onward` stays.
+    void Granted(Button& onward);
+
+    Ref<Button> rewardButton;
+    Ref<Button> noThanksButton;
+    float noThanksButtonShowDelay = 4;
+    RoutineItem _noThanksDelay;
+};
+
 /// The base of the screens that end a level.
 class BaseEndScreenUI : public AnimatedPanelsScreenUI {};
 
@@ -45,10 +62,7 @@ public:
     virtual void OnRewardButtonClicked() = 0;
 
 protected:
-    Ref<Button> rewardButton;
-    Ref<Button> noThanksButton;
-    float noThanksButtonShowDelay = 4;
-    RoutineItem _noThanksDelay;
+    RewardOffer offer;
 };
 
 /// A reward win screen whose score triples when the reward is granted.
