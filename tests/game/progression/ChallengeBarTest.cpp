@@ -305,6 +305,30 @@ TEST_F(ChallengeBar, TheLastMissionLocksAndTakesBackTheLentPerks) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(ChallengeBar, AfterTheTutorialTheBarStillGoesWithItsPeriod) {
+    preparedSave.ChallengeBarData.statusType.SetValue(Active);
+    preparedSave.ChallengeBarData.mainTimerTime.SetValue(30);
+    StampedAgo(0);
+    BootWithTheBar();
+    Bar().OnLevelLoaded(0);
+    RunFor(2);
+    Tap("ChallengeNextStep");
+    RunFor(2);
+    Tap("ChallengeNextStep");
+    RunFor(2);
+    Tap("ChallengeProgressBar");
+    RunFor(1);
+    Tap("CloseMissions");
+    RunFor(2);
+    ASSERT_TRUE(Data().tutorialIsComplete.Value());
+    EXPECT_TRUE(Find("ChallengeProgressBar").IsLive());
+
+    RunFor(35);
+    EXPECT_EQ(Data().statusType.Value(), Restarted);
+    EXPECT_TRUE(Shows("Rewards Collected 0/5"));
+    EXPECT_EQ(Scene::Find("ChallengeProgressBar"), nullptr);
+}
+
 TEST_F(ChallengeBar, ALevelChangeUnderItsPopUpsLetsTheGameRun) {
     preparedSave.ChallengeBarData.statusType.SetValue(Active);
     preparedSave.ChallengeBarData.tutorialIsComplete.SetValue(true);

@@ -60,6 +60,7 @@ void ChallengeBarTutorialBehaviour::Init(ChallengeBarView& challengeBarView, Nod
     _challengeBarViewParent = &challengeBarViewParent;
 
     Node& bar = challengeBarView.BarTransform();
+    _barHome = bar.Parent();
     bar.SetParent(challengeBarParent.Get(), Keep::LocalPose);
     bar.SetSiblingIndex(BarPlace);
     challengeBarView.ChangeInteractableProgressPopUpButton(false);
@@ -100,8 +101,9 @@ void ChallengeBarTutorialBehaviour::ThirdStep() {
 void ChallengeBarTutorialBehaviour::Complete() {
     _challengeBarView->OnprogressPopUpButtonClicked.Unsubscribe(*this);
     tutorialHandBehaviour->Hide();
+    // Back into its own view under the view parent, so that it fades and goes with the view.
     Node& bar = _challengeBarView->BarTransform();
-    bar.SetParent(_challengeBarViewParent.Get(), Keep::LocalPose);
+    bar.SetParent(_barHome ? _barHome.Get() : _challengeBarViewParent.Get(), Keep::LocalPose);
     _challengeBarView->MoveToDefaultPosition();
     _saveLoadService->Data().ChallengeBarData.tutorialIsComplete.SetValue(true);
     // From here the progress pop-up, which the same touch opened, holds the game until it is closed.

@@ -74,6 +74,8 @@ private:
 
     Ref<ChallengeBarView> _challengeBarView;
     Ref<Node> _challengeBarViewParent;
+    /// Where the bar was in its view before the tutorial took it.
+    Ref<Node> _barHome;
     ISaveLoadService* _saveLoadService = nullptr;
     bool _isPausing = false;
 };
