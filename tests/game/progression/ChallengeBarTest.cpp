@@ -329,6 +329,21 @@ TEST_F(ChallengeBar, AfterTheTutorialTheBarStillGoesWithItsPeriod) {
     EXPECT_EQ(Scene::Find("ChallengeProgressBar"), nullptr);
 }
 
+TEST_F(ChallengeBar, TheDesignersTestShowsItsRewardAtOnce) {
+    Boot(R"(
+- {template: ChallengeBar}
+- {name: Trial, ChallengeBarTest: {scriptableChallengeBarMissionModel: ChallengeMission3, challengeBarRewardPopUp: Prize}}
+- {name: Prize, template: ChallengeRewardPopUp}
+)");
+    RunFor(1);
+    EXPECT_TRUE(Shows("+25% Damage"));
+    EXPECT_EQ(Time::Scale(), 0);
+    Tap("ClaimChallengeReward");
+    RunFor(1);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FLOAT_EQ(Save().PlayerData.PerkSum(LevelUpPerks::Damage), 0.25f);
+}
+
 TEST_F(ChallengeBar, ALevelChangeUnderItsPopUpsLetsTheGameRun) {
     preparedSave.ChallengeBarData.statusType.SetValue(Active);
     preparedSave.ChallengeBarData.tutorialIsComplete.SetValue(true);

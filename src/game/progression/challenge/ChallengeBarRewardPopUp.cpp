@@ -1,5 +1,6 @@
 #include "game/progression/challenge/ChallengeBarRewardPopUp.h"
 
+#include "game/Game.h"
 #include "game/core/foundation/Taptic.h"
 #include "game/core/level/IGameFactory.h"
 #include "game/player/PlayerBehaviour.h"
@@ -145,6 +146,22 @@ void ChallengeBarRewardPopUp::OnDestroyed() {
     if (_isPausing) Time::SetScale(1);
 }
 
+void ChallengeBarTest::Describe(Fields& fields) {
+    fields.Required("scriptableChallengeBarMissionModel", scriptableChallengeBarMissionModel);
+    fields.Required("challengeBarRewardPopUp", challengeBarRewardPopUp);
+}
+
+void ChallengeBarTest::OnFirstFrame() {
+    StartTask(Show());
+}
+
+Task<> ChallengeBarTest::Show() {
+    // The pop-up stops the game's clock, which would hold the level's loading screen for good.
+    co_await WaitUntil([] { return IsLevelReady(); });
+    challengeBarRewardPopUp->Init(*scriptableChallengeBarMissionModel);
+}
+
 REGISTER_COMPONENT(ChallengeBarRewardPopUp);
+REGISTER_COMPONENT(ChallengeBarTest);
 
 } // namespace game

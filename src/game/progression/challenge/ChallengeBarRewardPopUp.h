@@ -58,4 +58,17 @@ private:
     bool _isPausing = false;
 };
 
+/// For designers: a level that holds it shows its reward pop-up for its mission as soon as it is in.
+class ChallengeBarTest final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void OnFirstFrame() override;
+    Task<> Show();
+
+    Asset<ScriptableChallengeBarMissionModel> scriptableChallengeBarMissionModel;
+    Ref<ChallengeBarRewardPopUp> challengeBarRewardPopUp;
+};
+
 } // namespace game
