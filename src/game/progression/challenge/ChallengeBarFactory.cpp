@@ -35,6 +35,7 @@ ChallengeBarFactory::ChallengeBarFactory() = default;
 ChallengeBarFactory::~ChallengeBarFactory() = default;
 
 void ChallengeBarFactory::Describe(Fields& fields) {
+    fields.Required("resourceDropPropertySoftGold", resourceDropPropertySoftGold);
     fields.Required("challengeBarRewardViewsTemplates", challengeBarRewardViewsTemplates);
     fields.Required("challengeBarMissionModels", challengeBarMissionModels);
     fields.Required("viewParent", viewParent);
@@ -73,7 +74,8 @@ void ChallengeBarFactory::CheckMissions(Fields& fields) {
 
 game::ChallengeBarRewardService& ChallengeBarFactory::ChallengeBarRewardService() {
     if (!_challengeBarRewardService)
-        _challengeBarRewardService = std::make_unique<game::ChallengeBarRewardService>(*_saveLoadService);
+        _challengeBarRewardService =
+            std::make_unique<game::ChallengeBarRewardService>(*_saveLoadService, resourceDropPropertySoftGold);
     return *_challengeBarRewardService;
 }
 

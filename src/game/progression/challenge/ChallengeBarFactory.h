@@ -51,6 +51,7 @@ private:
 
     void CheckMissions(Fields& fields);
 
+    ResourceDropProperty resourceDropPropertySoftGold;
     std::vector<Asset<ScriptableChallengeBarMissionModel>> challengeBarMissionModels;
     std::vector<Template> challengeBarRewardViewsTemplates;
     Ref<Node> viewParent;

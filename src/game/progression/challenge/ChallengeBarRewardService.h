@@ -2,6 +2,7 @@
 
 #include "game/core/save/ISaveLoadService.h"
 #include "game/progression/challenge/ScriptableChallengeBarMissionModel.h"
+#include "game/world/resources/ResourceDropProperty.h"
 
 namespace game {
 
@@ -9,18 +10,20 @@ namespace game {
 /// taken back, whatever the level-up choices added meanwhile.
 class ChallengeBarRewardService {
 public:
-    explicit ChallengeBarRewardService(ISaveLoadService& saveLoadService) : _saveLoadService(&saveLoadService) {}
+    ChallengeBarRewardService(ISaveLoadService& saveLoadService, ResourceDropProperty resourceDropPropertySoftGold = {})
+        : _saveLoadService(&saveLoadService), _resourceDropPropertySoftGold(resourceDropPropertySoftGold) {}
 
     void GiveReward(const ScriptableChallengeBarMissionModel& mission);
     void RemoveTemporaryPerks();
     void AddRewardTickets(int count);
     /// Adds `percent` hundredths to the perk's sum.
     void AddTemporaryPerk(LevelUpPerks perk, int percent);
-    /// Gold is not paid out yet.
+    /// Gold is not paid out yet: the drop that would carry it is kept for when it is.
     void AddSoftGold(int count);
 
 private:
     ISaveLoadService* _saveLoadService;
+    ResourceDropProperty _resourceDropPropertySoftGold;
 };
 
 } // namespace game
