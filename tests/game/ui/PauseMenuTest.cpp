@@ -1,8 +1,10 @@
 #include "engine/audio/Mixer.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "game/ads/AdController.h"
 #include "game/core/foundation/Taptic.h"
 #include "game/core/quality/AdaptivePerformanceController.h"
 #include "game/player/movement/PlayerMovement.h"
+#include "game/services/publisher/JVMediation.h"
 #include "game/ui/menu/PauseMenuUI.h"
 #include "game/ui/panels/PopUpUI.h"
 #include "support/PlayTest.h"
@@ -107,13 +109,53 @@ TEST_F(PauseMenu, ArrowsStepThroughTheLevelsWithoutWrappingAndAHandChosenLevelOu
     EXPECT_EQ(Settings().QualitySettings.Value(), 2);
 }
 
+TEST_F(PauseMenu, AutoSwitchedOnByTouchStepsTheQualityWithTheFrameRateAndOffByTouchHoldsMedium) {
+    preparedSave.SettingsData.AutoQualitySettings.SetValue(false);
+    preparedSave.SettingsData.QualitySettings.SetValue(1);
+    Boot("[]");
+    const auto runAt = [&](int fps, double seconds) { Step(static_cast<int>(seconds * fps), 1.0 / fps); };
+    const auto level = [] { return AdaptivePerformanceController::Instance()->CurrentLevel(); };
+    runAt(20, 30);
+    EXPECT_EQ(level(), 1);
+
+    Open();
+    Do("tap Auto");
+    Do("tap CloseSettings");
+    EXPECT_TRUE(Settings().AutoQualitySettings.Value());
+    // The menu shows medium, and the controller starts from it.
+    EXPECT_EQ(level(), 2);
+    runAt(20, 5.2);
+    EXPECT_EQ(level(), 1);
+    runAt(20, 10.2);
+    EXPECT_EQ(level(), 0);
+    EXPECT_EQ(Settings().QualitySettings.Value(), 0);
+
+    // Opened again, the menu shows the level reached, which is where the arrows step from.
+    Open();
+    EXPECT_TRUE(Find("VeryLow").IsActive());
+    EXPECT_FALSE(Find("Medium").IsActive());
+    EXPECT_NEAR(Find<Image>("QualityBar").FillAmount(), 0.25f, 0.01f);
+    Do("tap Auto");
+    Do("tap CloseSettings");
+    EXPECT_FALSE(Settings().AutoQualitySettings.Value());
+    EXPECT_EQ(level(), 2);
+    runAt(20, 40);
+    EXPECT_EQ(level(), 2);
+}
+
 TEST_F(PauseMenu, ClosingGivesBackOnlyTheHoldItTookAndReopeningCancelsTheFade) {
     Boot("[]");
+    ASSERT_TRUE(RunUntil([] { return Jolvane::JVMediation::IsBannerReady(); }));
+    AdController::Instance()->TryShowBanner();
+    const auto bannerUp = [this] { return Find("PlaceholderBannerAd").IsActive(); };
+    ASSERT_TRUE(bannerUp());
     Open();
     EXPECT_FALSE(Moves());
+    EXPECT_FALSE(bannerUp());
     Do("tap CloseSettings");
     RunFor(0.1);
     EXPECT_TRUE(Moves());
+    EXPECT_TRUE(bannerUp());
     Menu().Show();
     RunFor(1);
     EXPECT_TRUE(Find("SettingsWindow").IsActive());

@@ -121,7 +121,8 @@ Task<> AdaptivePerformanceController::Measure() {
 Task<> AdaptivePerformanceController::RecordFPS() {
     for (;;) {
         const float frame = Time::UnscaledDelta();
-        if (isRecorded && frame > 0) {
+        // Frames in which the game stands still (a time scale of 0) are not counted, as if waiting in game time.
+        if (isRecorded && frame > 0 && Time::Delta() > 0) {
             recordFPS += 1 / frame;
             ++recordFrame;
         }

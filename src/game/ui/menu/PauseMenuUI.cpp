@@ -94,6 +94,9 @@ void PauseMenuUI::Show() {
     // The menu's own hold: closing it lets go of nothing that a death, a ride or a story step holds.
     PopUpUI::HoldPlayer(_gameFactory->GameController().PlayerBehaviour(), *this, true);
     _isOpened = true;
+    // The automatic stepping may have moved the stored level since the bar was last set: the arrows step from the
+    // stored level, so the bar shows that one.
+    ShowLevel(StoredLevel(), isAuto);
     tween::Kill(*content);
     content->GetNode().SetActive(true);
     content->SetInteractable(true);
@@ -146,6 +149,10 @@ void PauseMenuUI::SetAuto(bool value) {
 void PauseMenuUI::SetSprites(int qualityIndex, bool isAutoMode) {
     qualityIndex = std::clamp(qualityIndex, 0, QualityLevels - 1);
     _saveLoadService->Data().SettingsData.QualitySettings.SetValue(qualityIndex);
+    ShowLevel(qualityIndex, isAutoMode);
+}
+
+void PauseMenuUI::ShowLevel(int qualityIndex, bool isAutoMode) {
     for (std::size_t i = 0; i < performanceSprites.size(); ++i)
         if (performanceSprites[i]) performanceSprites[i]->SetActive(static_cast<int>(i) == qualityIndex);
     tween::Kill(*performanceImage);

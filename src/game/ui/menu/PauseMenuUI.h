@@ -6,6 +6,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/widgets/Button.h"
 #include "game/Prelude.h"
+#include "game/core/foundation/ImprovedBehaviour.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ class ISaveLoadService;
 /// The settings window behind the HUD's gear: graphics quality, sound and vibration. It holds the player and hides
 /// the banner while it is open. The quality it shows is the saved one; whatever runs the quality follows the saved
 /// `QualitySettings` and `AutoQualitySettings`.
-class PauseMenuUI final : public Component {
+class PauseMenuUI final : public ImprovedBehaviour {
 public:
     static constexpr int QualityLevels = 4;
 
@@ -46,6 +47,8 @@ private:
     void OnFirstFrame() override;
     void Choose(int level);
     void SetAuto(bool value);
+    /// The level's name and the bar, without storing anything.
+    void ShowLevel(int qualityIndex, bool isAutoMode);
     int StoredLevel() const;
     void AdvanceSequence(int press);
 

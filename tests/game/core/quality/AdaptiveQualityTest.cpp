@@ -76,6 +76,19 @@ TEST_F(AdaptiveQuality, AWindowSpentUnderAnAdvertisementChangesNothing) {
     EXPECT_EQ(Renderer::QualityLevel(), 0);
 }
 
+TEST_F(AdaptiveQuality, FramesWhileTheGameStandsStillAreNotCounted) {
+    BootAt(1);
+    Settings().AutoQualitySettings.SetValue(true);
+    RunAt(60, 2);
+    // A pause at a time scale of 0 with slow frames: they neither end the window nor pull its average down.
+    Time::SetScale(0);
+    Step(100, 0.1);
+    Time::SetScale(1);
+    RunAt(60, 3.2);
+    EXPECT_NEAR(Controller().AverageFPS(), 60, 0.5f);
+    EXPECT_EQ(Renderer::QualityLevel(), 2);
+}
+
 TEST_F(AdaptiveQuality, TheMenuChoosesALevelByHandAndSwitchesTheSteppingAlone) {
     BootAt(2);
     EXPECT_EQ(Renderer::QualityLevel(), 2);
