@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
 #include "game/ads/AdController.h"
 #include "game/core/quality/AdaptivePerformanceController.h"
 #include "support/GameTest.h"
@@ -112,6 +113,34 @@ TEST_F(AdaptiveQuality, TheMenuChoosesALevelByHandAndSwitchesTheSteppingAlone) {
     RunAt(60, 40);
     EXPECT_EQ(Renderer::QualityLevel(), 2);
     EXPECT_FALSE(Settings().AutoQualitySettings.Value());
+}
+
+TEST_F(AdaptiveQuality, StepsOnlyBeyondTheOffsetsAndPassesOverAPresetLeftOutOfTheStepping) {
+    // A level whose designer aims at 60 and keeps the medium look out of the automatic stepping.
+    Define(Scene::Folder, R"(
+        Test_Scene:
+          - template: LevelCore
+            AdaptivePerformanceController:
+              targetFPS: 60
+              mediumQualityPreset: {qualityLevel: 2, screenResolutionPercent: 1, isAutoChange: false}
+              checkFPSPause: [5]
+          - {template: Player}
+    )");
+    preparedSave.SettingsData.AutoQualitySettings.SetValue(false);
+    preparedSave.SettingsData.QualitySettings.SetValue(3);
+    Boot(LevelType::Test);
+    Settings().AutoQualitySettings.SetValue(true);
+    // 50.5 is 9.5 below the target: within the offset of 10, so nothing changes.
+    Step(static_cast<int>(5.2 * 50.5), 1.0 / 50.5);
+    EXPECT_NEAR(Controller().AverageFPS(), 50.5f, 0.05f);
+    EXPECT_EQ(Renderer::QualityLevel(), 3);
+    // 49.5 is 10.5 below: one step down, which passes over medium to low.
+    Step(static_cast<int>(5.2 * 49.5), 1.0 / 49.5);
+    EXPECT_NEAR(Controller().AverageFPS(), 49.5f, 0.05f);
+    EXPECT_EQ(Renderer::QualityLevel(), 1);
+    // Stepping up passes over medium again, straight back to high.
+    RunAt(85, 5.2);
+    EXPECT_EQ(Renderer::QualityLevel(), 3);
 }
 
 } // namespace
