@@ -129,5 +129,38 @@ TEST_F(EndScreens, EachOpensFromItsButtonInTheirSceneAndClosesByTouch) {
     EXPECT_FALSE(Shows("WinScreen/Body"));
 }
 
+TEST_F(EndScreens, TheKitInTheirSceneCountsCoinsMovesAlongTheLevelsAndScoresAWinWithStars) {
+    Boot("[]");
+    Do("scene EndScreens");
+    Do("tap GiveCoins");
+    RunFor(0.5);
+    EXPECT_EQ(TextOf("CoinCounter/Count"), "0");
+    RunFor(2.5);
+    EXPECT_EQ(TextOf("CoinCounter/Count"), "10");
+    Do("tap GiveCoins");
+    RunFor(3);
+    EXPECT_EQ(TextOf("CoinCounter/Count"), "20");
+
+    const auto marks = [this] {
+        std::string shown;
+        for (const char* name : {"Level1", "Level2", "Level3", "Level4", "Level5"}) {
+            const auto sprite = Find<Image>(std::string(name) + "/Icon").GetSprite();
+            shown += sprite == Asset<Sprite>::Load("LevelDoneMark")  ? 'v'
+                     : sprite == Asset<Sprite>::Load("LevelNowMark") ? '*'
+                                                                     : '-';
+        }
+        return shown;
+    };
+    EXPECT_EQ(marks(), "vv*--");
+    Do("tap NextLevel");
+    EXPECT_EQ(marks(), "vvv*-");
+
+    Do("tap OpenStars");
+    RunFor(5);
+    EXPECT_EQ(TextOf("StarWinScreen/Total/Value"), "150");
+    EXPECT_EQ(Find<Image>("StarWinScreen/Stars/Middle").GetSprite(), Asset<Sprite>::Load("StarIcon"));
+    EXPECT_EQ(Find<Image>("StarWinScreen/Stars/Right").GetSprite(), Asset<Sprite>::Load("StarSlotIcon"));
+}
+
 } // namespace
 } // namespace game

@@ -72,7 +72,11 @@ void PauseMenuUI::OnFirstFrame() {
     qaButton->OnClicked.Subscribe(*this, &PauseMenuUI::TryTogglePanel);
     stepsToOpen = ReadSequence(Settings::Text("developerSequence"));
 
-    const SettingsData& settings = _saveLoadService->Data().SettingsData;
+    SettingsData& settings = _saveLoadService->Data().SettingsData;
+    // A settings panel of the scene switches the same values: the ticks show what is stored, whoever stored it.
+    settings.SoundEnabled.OnValueChanged.Subscribe(*this, [this](bool enable) { audioCheckmark->SetActive(enable); });
+    settings.VibrationEnabled.OnValueChanged.Subscribe(*this,
+                                                       [this](bool enable) { vibroCheckmark->SetActive(enable); });
     isAuto = settings.AutoQualitySettings.Value();
     SetSprites(StoredLevel(), isAuto);
     // Every level puts the saved sound and vibration in force, so that what the marks say is true.

@@ -12,10 +12,11 @@ public:
     void Describe(Fields& fields) override;
 
     float Score() const { return score; }
-    void SetScore(float value) { score = value; }
-    void AddScore(float value) { score += value; }
-    void ResetScore() { score = 0; }
-    void ResetScoreText() { SetTextScore(0); }
+    virtual void SetScore(float value) { score = value; }
+    /// Goes through `SetScore`, so that whatever a derived score keeps beside it follows.
+    void AddScore(float value) { SetScore(score + value); }
+    virtual void ResetScore() { score = 0; }
+    virtual void ResetScoreText() { SetTextScore(0); }
     /// Shows 0, waits `delay` of game time and counts up to the score.
     void AnimateScore(float delay);
 

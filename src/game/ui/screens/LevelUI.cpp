@@ -1,0 +1,7 @@
+#include "game/ui/screens/LevelUI.h"
+
+namespace game {
+
+REGISTER_COMPONENT(LevelUI);
+
+} // namespace game
