@@ -4,9 +4,8 @@
 #include "game/core/developer/DeveloperPanel.h"
 
 namespace engine {
-class Image;
 class Light;
-} // namespace engine
+}
 
 namespace game {
 
