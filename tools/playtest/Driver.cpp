@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "game/Game.h"
 #include "game/core/application/ApplicationStateMachine.h"
+#include "game/core/developer/debug/DebugTools.h"
 #include "playtest/Level.h"
 #include "playtest/Monkey.h"
 #include "playtest/Reports.h"
@@ -53,6 +54,7 @@ Driver::Command Driver::FindCommand(std::string_view name) {
         {"state", &Driver::State},
         {"level", &Driver::Level},
         {"scene", &Driver::ShowScene},
+        {"gizmos", &Driver::ShowGizmos},
         {"kill", &Driver::Kill},
     };
     std::vector<std::string_view> names;
@@ -159,6 +161,13 @@ void Driver::Level(Arguments& arguments, DataValue& answer) {
 
 void Driver::ShowScene(Arguments& arguments, DataValue&) {
     Scene::LoadNow(arguments.Word());
+    session.Step();
+}
+
+void Driver::ShowGizmos(Arguments& arguments, DataValue&) {
+    const std::string word = arguments.Word();
+    if (word != "on" && word != "off" && word != "all") throw std::invalid_argument("say on, all or off");
+    GizmoSphere::SetShown(word != "off", word == "all");
     session.Step();
 }
 

@@ -1,8 +1,14 @@
 #include <algorithm>
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Text.h"
 #include "engine/canvas/widgets/Dropdown.h"
 #include "engine/canvas/widgets/InputField.h"
+#include "engine/canvas/widgets/Slider.h"
+#include "engine/render/Atmosphere.h"
+#include "engine/render/Light.h"
+#include "engine/render/Renderer.h"
 #include "game/core/developer/DeveloperPanel.h"
 #include "support/PlayTest.h"
 
@@ -18,6 +24,20 @@ protected:
     /// 0 the sound switch, 1 the vibration switch.
     void Press(std::initializer_list<int> presses) {
         for (const int press : presses) Do(press == 0 ? "tap Sound" : "tap Vibration");
+    }
+    /// Through the secret presses and the code, as a tester does.
+    void OpenTools() {
+        OpenSettings();
+        Press({0, 1, 0, 1, 0, 1});
+        Do("tap QAKey");
+        Do("tap Code");
+        Do("type 9071");
+        Do("tap Login");
+        Do("tap CloseSettings");
+        RunFor(1);
+    }
+    static bool Shown(const std::vector<std::string>& texts, std::string_view text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
     bool CodeScreenShown() { return Find("AccessWindow").IsActive(); }
     bool ToolsShown() { return Find("QA").RequireComponent<Canvas>().IsEnabled(); }
@@ -129,6 +149,102 @@ TEST_F(DeveloperTools, HoldingTheSettingsTitleFiveSecondsShowsTheCodeScreenOnlyW
     RunFor(5.05);
     EXPECT_TRUE(CodeScreenShown());
     title.OnPointerUp(finger);
+}
+
+TEST_F(DeveloperTools, InTheHubTheConsoleNamesItsSceneAndAChoiceThatNamesNoLevelLoadsTheWorkshop) {
+    preparedSave.QuestsData.CinematicOnLevelAreComplete.Add(LevelType::Hub);
+    Boot(LevelType::Hub);
+    OpenTools();
+    Do("tap QAToggle");
+    EXPECT_TRUE(Shown(Texts(), "SCENE NAME: Hub_Scene"));
+
+    Dropdown& levels = Find("LevelChoice").RequireComponent<Dropdown>();
+    levels.AddOption("Nowhere");
+    levels.SetValue(static_cast<int>(levels.Options().size()) - 1);
+    Do("tap LoadLevel");
+    WaitUntilReady();
+    EXPECT_EQ(Do("state")["level"].Text(), "Test");
+}
+
+TEST_F(DeveloperTools, ThePerformanceTesterSwitchesTheSunsShadowsAndTheSkyAndDrawsInWholeTenths) {
+    Boot();
+    OpenTools();
+    Do("tap PerfToggle");
+    ASSERT_NE(Light::Sun(), nullptr);
+    const Asset<Material> sky = Atmosphere::Current().sky;
+    ASSERT_TRUE(sky);
+
+    const auto color = [this](std::string_view name) { return Find(name).RequireComponent<Image>().GetColor(); };
+    const Color green{0, 1, 0, 1};
+    const Color red{1, 0, 0, 1};
+    EXPECT_EQ(color("Shadows"), green);
+    EXPECT_EQ(color("Skybox"), green);
+    EXPECT_EQ(Find("Shadows/Label").RequireComponent<Text>().GetText(), "Shadows");
+
+    Do("tap Shadows");
+    EXPECT_FALSE(Light::Sun()->shadows);
+    EXPECT_EQ(color("Shadows"), red);
+    Do("tap Skybox");
+    EXPECT_FALSE(Atmosphere::Current().sky);
+    EXPECT_EQ(color("Skybox"), red);
+    // Each switch is its own.
+    EXPECT_FALSE(Light::Sun()->shadows);
+
+    Do("tap Shadows");
+    Do("tap Skybox");
+    EXPECT_TRUE(Light::Sun()->shadows);
+    EXPECT_EQ(Atmosphere::Current().sky, sky);
+    EXPECT_EQ(color("Shadows"), green);
+    EXPECT_EQ(color("Skybox"), green);
+
+    Find("PerfResolution").RequireComponent<Slider>().SetValue(7.9f);
+    EXPECT_TRUE(Shown(Texts(), "Resolution: 0.7"));
+    EXPECT_FLOAT_EQ(Renderer::RenderScale(), 378.0f / 540);
+}
+
+TEST_F(DeveloperTools, TheDebugConsoleFollowsTheLogAndClosesFromEitherButton) {
+    Boot();
+    OpenTools();
+    Do("tap LogToggle");
+    ASSERT_TRUE(Find("ConsoleWindow").IsActive());
+
+    Log::Info("A line just logged");
+    Log::Warning("A warning just logged");
+    RunFor(0.1);
+    const std::vector<std::string> texts = Texts();
+    EXPECT_TRUE(Shown(texts, "A line just logged"));
+    ASSERT_TRUE(Shown(texts, "A warning just logged"));
+    // Newest at the bottom, and a warning in a colour of its own.
+    const Text* last = nullptr;
+    const Text* info = nullptr;
+    for (Node* line : Find("ConsoleLines/Viewport/Content").Children()) {
+        if (!line->IsActive()) continue;
+        last = &line->RequireComponent<Text>();
+        if (last->GetText() == "A line just logged") info = last;
+    }
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(last->GetText(), "A warning just logged");
+    EXPECT_NE(last->GetColor(), info->GetColor());
+
+    // Its own close button, then one press of the toggle opens it again.
+    Do("tap CloseConsole");
+    EXPECT_FALSE(Find("ConsoleWindow").IsActive());
+    Do("tap LogToggle");
+    EXPECT_TRUE(Find("ConsoleWindow").IsActive());
+    Do("tap LogToggle");
+    EXPECT_FALSE(Find("ConsoleWindow").IsActive());
+}
+
+TEST_F(DeveloperTools, TheDebugSceneLoaderZoneTakesThePlayerToItsLevel) {
+    Boot(R"(
+- name: Loader
+  DebugSceneLoader: {triggerZone: Zone, levelType: Castle}
+  children: [{name: Zone, layer: Zone, position: [6, 0, 0], SphereCollider: {radius: 1}, InvisiblePlayerTriggerZone: {}}])");
+    PutPlayerAt({0, 0, 2});
+    EXPECT_EQ(Do("state")["level"].Text(), "Test");
+    PutPlayerAt({6, 0, 0});
+    WaitUntilReady();
+    EXPECT_EQ(Do("state")["level"].Text(), "Castle");
 }
 
 } // namespace
