@@ -118,6 +118,8 @@ TEST_F(EndScreens, EachOpensFromItsButtonInTheirSceneAndClosesByTouch) {
     Do("tap OpenLose");
     RunFor(1.5);
     EXPECT_TRUE(Shows("LoseScreen/Body"));
+    // A screen covers everything under it, the settings gear too.
+    EXPECT_NE(MakeDriver().Execute("tap FoldGear")["error"].Text(), "");
     Do("tap Restart");
     RunFor(1);
     EXPECT_FALSE(Shows("LoseScreen/Body"));
@@ -127,6 +129,17 @@ TEST_F(EndScreens, EachOpensFromItsButtonInTheirSceneAndClosesByTouch) {
     Do("tap NoThanks");
     RunFor(1);
     EXPECT_FALSE(Shows("WinScreen/Body"));
+
+    Do("tap OpenRevive");
+    RunFor(2);
+    EXPECT_TRUE(Shows("ReviveScreen/Body"));
+    EXPECT_EQ(TextOf("ReviveScreen/Seconds"), "9");
+    EXPECT_FALSE(Shows("ReviveScreen/NoThanks"));
+    RunFor(2.3);
+    Do("tap NoThanks");
+    RunFor(1);
+    EXPECT_FALSE(Shows("ReviveScreen/Body"));
+    EXPECT_EQ(TextOf("ReviveScreen/Seconds"), "7");
 }
 
 TEST_F(EndScreens, TheKitInTheirSceneCountsCoinsMovesAlongTheLevelsAndScoresAWinWithStars) {

@@ -69,9 +69,16 @@ TEST_F(ScreensKit, TheScoreThenTheBonusThenTheTotalCountUp) {
         now = moment.until;
         EXPECT_EQ(shown(), moment.texts) << "at " << now << " s";
     }
-    // Counting again starts every line from 0.
+    // Counting again starts every line from 0, also when the count before is cut short halfway.
+    const std::array<std::string, 3> zeros{"0", "0.0", "0"};
     sheet.AnimateScore(1);
-    EXPECT_EQ(shown(), (std::array<std::string, 3>{"0", "0.0", "0"}));
+    EXPECT_EQ(shown(), zeros);
+    RunFor(1.5);
+    EXPECT_NE(shown()[0], "0");
+    sheet.AnimateScore(1);
+    EXPECT_EQ(shown(), zeros);
+    RunFor(0.9);
+    EXPECT_EQ(shown(), zeros);
 }
 
 TEST_F(ScreensKit, TheFirstCountOfStarsShineAndTheRestShowTheirSlot) {

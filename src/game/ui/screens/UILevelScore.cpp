@@ -28,6 +28,8 @@ void UILevelScore::SetTextScore(float value) {
 
 void UILevelScore::AnimateScore(float delay) {
     _animation.Stop();
+    // A count cut short would otherwise go on writing its old numbers over the new count.
+    tween::Kill(*this);
     _animation = StartRoutine(AnimationRoutine(delay));
 }
 
