@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasQueries.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/widgets/Dropdown.h"
@@ -35,6 +36,13 @@ protected:
         Do("tap Login");
         Do("tap CloseSettings");
         RunFor(1);
+    }
+    /// Puts a finger on the middle of a screen element and keeps it there this long; it is still down after.
+    Vec2 Hold(std::string_view path, double seconds) {
+        const Vec2 middle = canvas::ScreenRect(Find(path))->Center();
+        EngineTest::Press(middle);
+        RunFor(seconds);
+        return middle;
     }
     static bool Shown(const std::vector<std::string>& texts, std::string_view text) {
         return std::find(texts.begin(), texts.end(), text) != texts.end();
@@ -129,26 +137,37 @@ TEST_F(DeveloperTools, TheHiddenKeyWithoutTheWholeSequenceOpensNothingAndStartsI
 }
 
 TEST_F(DeveloperTools, HoldingTheSettingsTitleFiveSecondsShowsTheCodeScreenOnlyWhileTheSettingsAreOpen) {
-    Boot("[]");
-    PressHandler& title = Find("SettingsWindow/PanelTitle").RequireComponent<DeveloperPanelEnabler>();
-    const PointerEvent finger;
-    // Closed settings: a hold does nothing.
-    title.OnPointerDown(finger);
-    RunFor(5.5);
-    title.OnPointerUp(finger);
-    EXPECT_FALSE(CodeScreenShown());
+    // The game's settings window, and beside it a simple settings panel such as a level may hold.
+    Boot(R"(
+- {name: Opener, Canvas: {sortOrder: 46}, children: [{name: OpenPanel, template: Button, with: {text: Panel}}]}
+- {name: SimpleSettings, template: SettingsPanel, with: {opener: OpenPanel}})");
+    struct Case {
+        const char* open;
+        const char* title;
+        const char* close;
+    };
+    const Case cases[] = {
+        {"SettingsButton", "SettingsWindow/PanelTitle", "CloseSettings"},
+        {"OpenPanel", "SimpleSettings/PanelTitle", "CloseSettingsPanel"},
+    };
+    for (const Case& c : cases) {
+        Do(fmt::format("tap {}", c.open));
+        RunFor(0.6);
+        Release(Hold(c.title, 4.9));
+        RunFor(1);
+        EXPECT_FALSE(CodeScreenShown()) << c.title;
 
-    OpenSettings();
-    title.OnPointerDown(finger);
-    RunFor(4.9);
-    title.OnPointerUp(finger);
-    RunFor(1);
-    EXPECT_FALSE(CodeScreenShown());
+        // Still held when the five seconds are up.
+        const Vec2 finger = Hold(c.title, 5.05);
+        EXPECT_TRUE(CodeScreenShown()) << c.title;
+        Release(finger);
+        Do("tap CloseAccess");
 
-    title.OnPointerDown(finger);
-    RunFor(5.05);
-    EXPECT_TRUE(CodeScreenShown());
-    title.OnPointerUp(finger);
+        // A hold that starts while the settings fade out counts for nothing.
+        Do(fmt::format("tap {}", c.close));
+        Release(Hold(c.title, 5.5));
+        EXPECT_FALSE(CodeScreenShown()) << c.title;
+    }
 }
 
 TEST_F(DeveloperTools, InTheHubTheConsoleNamesItsSceneAndAChoiceThatNamesNoLevelLoadsTheWorkshop) {
