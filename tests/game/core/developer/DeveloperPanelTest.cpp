@@ -96,10 +96,12 @@ TEST_F(DeveloperTools, TheSecretPressesAndTheCodeOpenTheConsoleWhoseCheatsAndLev
     const std::vector<std::string> shown = Texts();
     EXPECT_NE(std::find(shown.begin(), shown.end(), "FPS: 60"), shown.end());
 
-    Dropdown& levels = Find("LevelChoice").RequireComponent<Dropdown>();
+    const Dropdown& levels = Find("LevelChoice").RequireComponent<Dropdown>();
     ASSERT_EQ(levels.Options().size(), 11u);
     EXPECT_EQ(levels.Options()[3], "Castle");
-    levels.SetValue(3);
+    Do("tap LevelChoice");
+    Do("tap Castle");
+    EXPECT_EQ(levels.SelectedText(), "Castle");
     Do("tap LoadLevel");
     WaitUntilReady();
     EXPECT_EQ(Do("state")["level"].Text(), "Castle");
