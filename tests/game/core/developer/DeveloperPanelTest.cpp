@@ -9,6 +9,7 @@
 #include "engine/canvas/widgets/Slider.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "game/core/developer/DeveloperPanel.h"
 #include "support/PlayTest.h"
@@ -266,6 +267,36 @@ TEST_F(DeveloperTools, TheDebugSceneLoaderZoneTakesThePlayerToItsLevel) {
     PutPlayerAt({6, 0, 0});
     WaitUntilReady();
     EXPECT_EQ(Do("state")["level"].Text(), "Castle");
+}
+
+TEST_F(DeveloperTools, GizmosShowOnlyWhenSwitchedOnAndThoseKeptForASelectionOnlyWithAll) {
+    Boot(R"(
+- {name: Marker, position: [2, 1, 0], GizmoSphere: {}}
+- {name: Loader, position: [-2, 1, 0], GizmoSphere: {onlyOnSelected: false, radius: 0.7, color: "#00ff00 0.4"}})");
+    const auto ball = [this](std::string_view name) -> const Node* {
+        const std::vector<Node*>& children = Find(name).Children();
+        return children.empty() || !children[0]->IsLive() ? nullptr : children[0];
+    };
+    EXPECT_FALSE(ball("Marker"));
+    EXPECT_FALSE(ball("Loader"));
+
+    struct Case {
+        const char* word;
+        bool marker;
+        bool loader;
+    };
+    const Case cases[] = {{"on", false, true}, {"all", true, true}, {"off", false, false}, {"on", false, true}};
+    for (const Case& c : cases) {
+        Do(fmt::format("gizmos {}", c.word));
+        EXPECT_EQ(ball("Marker") != nullptr, c.marker) << c.word;
+        EXPECT_EQ(ball("Loader") != nullptr, c.loader) << c.word;
+    }
+    // A ball of the given radius and colour, and the defaults: a quarter unit, opaque green.
+    EXPECT_EQ(ball("Loader")->LocalScale(), Vec3(0.7f));
+    EXPECT_EQ(ball("Loader")->RequireComponent<MeshRenderer>().GetColor(), (Color{0, 1, 0, 0.4f}));
+    Do("gizmos all");
+    EXPECT_EQ(ball("Marker")->LocalScale(), Vec3(0.25f));
+    EXPECT_EQ(ball("Marker")->RequireComponent<MeshRenderer>().GetColor(), (Color{0, 1, 0, 1}));
 }
 
 } // namespace
