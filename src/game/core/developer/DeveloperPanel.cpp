@@ -18,6 +18,7 @@
 #include "game/core/pools/GameResourceModelsPool.h"
 #include "game/core/save/ISaveLoadService.h"
 #include "game/services/publisher/JVMediation.h"
+#include "game/ui/menu/BaseSettingsUI.h"
 #include "game/ui/menu/PauseMenuUI.h"
 #include "game/world/resources/PlayerResourcesHolder.h"
 
@@ -119,11 +120,20 @@ void DeveloperPanel::HideTools() {
 // ---- Hold to open
 
 void DeveloperPanelEnabler::Describe(Fields& fields) {
-    fields.Required("settingsUI", settingsUI);
+    fields.Optional("settingsUI", settingsUI);
+    fields.Check(!settingsUI || settingsUI->GetComponent<BaseSettingsUI>() || settingsUI->GetComponent<PauseMenuUI>(),
+                 "settingsUI must name a settings panel or the settings window");
+}
+
+bool DeveloperPanelEnabler::SettingsAreOpen() const {
+    if (!settingsUI) return false;
+    if (const auto* panel = settingsUI->GetComponent<BaseSettingsUI>()) return panel->IsOpened();
+    if (const auto* window = settingsUI->GetComponent<PauseMenuUI>()) return window->IsOpened();
+    return false;
 }
 
 void DeveloperPanelEnabler::OnPointerDown(const PointerEvent&) {
-    if (!DeveloperPanel::HasInstance() || !settingsUI || !settingsUI->IsOpened()) return;
+    if (!DeveloperPanel::HasInstance() || !SettingsAreOpen()) return;
     waitAndShowRoutine.Stop();
     waitAndShowRoutine = StartRoutine(WaitAndShow());
 }

@@ -21,7 +21,6 @@ namespace game {
 class ApplicationStateMachine;
 class IStartupFactory;
 class ISaveLoadService;
-class PauseMenuUI;
 
 /// The code screen in front of the developer tools. The code is the build setting `accessCode`.
 class AccessPanel final : public Component {
@@ -98,8 +97,11 @@ private:
     void OnPointerDown(const PointerEvent&) override;
     void OnPointerUp(const PointerEvent&) override;
     Task<> WaitAndShow();
+    bool SettingsAreOpen() const;
 
-    Ref<PauseMenuUI> settingsUI;
+    /// The settings whose being open lets a hold count: a simple settings panel, or the game's settings window
+    /// behind the HUD's gear.
+    Ref<Node> settingsUI;
     TaskHandle waitAndShowRoutine;
 };
 

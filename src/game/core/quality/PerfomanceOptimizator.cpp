@@ -1,6 +1,6 @@
 #include "game/core/quality/PerfomanceOptimizator.h"
 
-#include <cmath>
+#include <algorithm>
 #include <vector>
 
 #include "engine/render/Light.h"
@@ -35,15 +35,25 @@ void PerfomanceOptimizator::OnFirstFrame() {
 }
 
 Task<> PerfomanceOptimizator::Calculate() {
-    co_await DelayRealtime(calculaionDelay);
-
-    // The display value starts at 60 a second and follows the frames smoothly, as a frame counter would.
+    // The display value starts at 60 a second and follows every frame smoothly from the first on, as a frame counter
+    // would: by the time the measuring starts it tells the level's own pace, not the 60 that it started from. A frame
+    // that hitched, such as one that loaded something, counts no longer than game time lets a frame be.
     float smoothedDuration = 1.0f / 60;
+    const auto follow = [&smoothedDuration] {
+        smoothedDuration += (std::min(Time::UnscaledDelta(), Time::MaxDelta) - smoothedDuration) * Smoothing;
+    };
+
+    const double measureFrom = Time::Realtime() + calculaionDelay;
+    while (Time::Realtime() < measureFrom) {
+        co_await NextFrame();
+        follow();
+    }
+
     std::vector<int> samples;
     const double end = Time::Realtime() + calculaionTime;
     while (Time::Realtime() < end) {
         co_await NextFrame();
-        smoothedDuration += (Time::UnscaledDelta() - smoothedDuration) * Smoothing;
+        follow();
         if (smoothedDuration > 0) samples.push_back(static_cast<int>(1 / smoothedDuration));
     }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasQueries.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/widgets/Dropdown.h"
@@ -8,6 +9,7 @@
 #include "engine/canvas/widgets/Slider.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "game/core/developer/DeveloperPanel.h"
 #include "support/PlayTest.h"
@@ -35,6 +37,13 @@ protected:
         Do("tap Login");
         Do("tap CloseSettings");
         RunFor(1);
+    }
+    /// Puts a finger on the middle of a screen element and keeps it there this long; it is still down after.
+    Vec2 Hold(std::string_view path, double seconds) {
+        const Vec2 middle = canvas::ScreenRect(Find(path))->Center();
+        EngineTest::Press(middle);
+        RunFor(seconds);
+        return middle;
     }
     static bool Shown(const std::vector<std::string>& texts, std::string_view text) {
         return std::find(texts.begin(), texts.end(), text) != texts.end();
@@ -88,10 +97,12 @@ TEST_F(DeveloperTools, TheSecretPressesAndTheCodeOpenTheConsoleWhoseCheatsAndLev
     const std::vector<std::string> shown = Texts();
     EXPECT_NE(std::find(shown.begin(), shown.end(), "FPS: 60"), shown.end());
 
-    Dropdown& levels = Find("LevelChoice").RequireComponent<Dropdown>();
+    const Dropdown& levels = Find("LevelChoice").RequireComponent<Dropdown>();
     ASSERT_EQ(levels.Options().size(), 11u);
     EXPECT_EQ(levels.Options()[3], "Castle");
-    levels.SetValue(3);
+    Do("tap LevelChoice");
+    Do("tap Castle");
+    EXPECT_EQ(levels.SelectedText(), "Castle");
     Do("tap LoadLevel");
     WaitUntilReady();
     EXPECT_EQ(Do("state")["level"].Text(), "Castle");
@@ -129,26 +140,37 @@ TEST_F(DeveloperTools, TheHiddenKeyWithoutTheWholeSequenceOpensNothingAndStartsI
 }
 
 TEST_F(DeveloperTools, HoldingTheSettingsTitleFiveSecondsShowsTheCodeScreenOnlyWhileTheSettingsAreOpen) {
-    Boot("[]");
-    PressHandler& title = Find("SettingsWindow/PanelTitle").RequireComponent<DeveloperPanelEnabler>();
-    const PointerEvent finger;
-    // Closed settings: a hold does nothing.
-    title.OnPointerDown(finger);
-    RunFor(5.5);
-    title.OnPointerUp(finger);
-    EXPECT_FALSE(CodeScreenShown());
+    // The game's settings window, and beside it a simple settings panel such as a level may hold.
+    Boot(R"(
+- {name: Opener, Canvas: {sortOrder: 46}, children: [{name: OpenPanel, template: Button, with: {text: Panel}}]}
+- {name: SimpleSettings, template: SettingsPanel, with: {opener: OpenPanel}})");
+    struct Case {
+        const char* open;
+        const char* title;
+        const char* close;
+    };
+    const Case cases[] = {
+        {"SettingsButton", "SettingsWindow/PanelTitle", "CloseSettings"},
+        {"OpenPanel", "SimpleSettings/PanelTitle", "CloseSettingsPanel"},
+    };
+    for (const Case& c : cases) {
+        Do(fmt::format("tap {}", c.open));
+        RunFor(0.6);
+        Release(Hold(c.title, 4.9));
+        RunFor(1);
+        EXPECT_FALSE(CodeScreenShown()) << c.title;
 
-    OpenSettings();
-    title.OnPointerDown(finger);
-    RunFor(4.9);
-    title.OnPointerUp(finger);
-    RunFor(1);
-    EXPECT_FALSE(CodeScreenShown());
+        // Still held when the five seconds are up.
+        const Vec2 finger = Hold(c.title, 5.05);
+        EXPECT_TRUE(CodeScreenShown()) << c.title;
+        Release(finger);
+        Do("tap CloseAccess");
 
-    title.OnPointerDown(finger);
-    RunFor(5.05);
-    EXPECT_TRUE(CodeScreenShown());
-    title.OnPointerUp(finger);
+        // A hold that starts while the settings fade out counts for nothing.
+        Do(fmt::format("tap {}", c.close));
+        Release(Hold(c.title, 5.5));
+        EXPECT_FALSE(CodeScreenShown()) << c.title;
+    }
 }
 
 TEST_F(DeveloperTools, InTheHubTheConsoleNamesItsSceneAndAChoiceThatNamesNoLevelLoadsTheWorkshop) {
@@ -245,6 +267,36 @@ TEST_F(DeveloperTools, TheDebugSceneLoaderZoneTakesThePlayerToItsLevel) {
     PutPlayerAt({6, 0, 0});
     WaitUntilReady();
     EXPECT_EQ(Do("state")["level"].Text(), "Castle");
+}
+
+TEST_F(DeveloperTools, GizmosShowOnlyWhenSwitchedOnAndThoseKeptForASelectionOnlyWithAll) {
+    Boot(R"(
+- {name: Marker, position: [2, 1, 0], GizmoSphere: {}}
+- {name: Loader, position: [-2, 1, 0], GizmoSphere: {onlyOnSelected: false, radius: 0.7, color: "#00ff00 0.4"}})");
+    const auto ball = [this](std::string_view name) -> const Node* {
+        const std::vector<Node*>& children = Find(name).Children();
+        return children.empty() || !children[0]->IsLive() ? nullptr : children[0];
+    };
+    EXPECT_FALSE(ball("Marker"));
+    EXPECT_FALSE(ball("Loader"));
+
+    struct Case {
+        const char* word;
+        bool marker;
+        bool loader;
+    };
+    const Case cases[] = {{"on", false, true}, {"all", true, true}, {"off", false, false}, {"on", false, true}};
+    for (const Case& c : cases) {
+        Do(fmt::format("gizmos {}", c.word));
+        EXPECT_EQ(ball("Marker") != nullptr, c.marker) << c.word;
+        EXPECT_EQ(ball("Loader") != nullptr, c.loader) << c.word;
+    }
+    // A ball of the given radius and colour, and the defaults: a quarter unit, opaque green.
+    EXPECT_EQ(ball("Loader")->LocalScale(), Vec3(0.7f));
+    EXPECT_EQ(ball("Loader")->RequireComponent<MeshRenderer>().GetColor(), (Color{0, 1, 0, 0.4f}));
+    Do("gizmos all");
+    EXPECT_EQ(ball("Marker")->LocalScale(), Vec3(0.25f));
+    EXPECT_EQ(ball("Marker")->RequireComponent<MeshRenderer>().GetColor(), (Color{0, 1, 0, 1}));
 }
 
 } // namespace

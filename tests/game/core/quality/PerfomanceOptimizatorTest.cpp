@@ -16,7 +16,8 @@ TEST_F(OneShotQuality, HalfASecondInItPicksShadowsAndWaterByTheFrameRateAndThenK
         bool shadows;
         const char* water;
     };
-    const Case cases[] = {{60, true, "Water"}, {30, false, "FlatWater"}};
+    // At 42 a second the measure must be of the level's own pace, not still near the 60 it starts from.
+    const Case cases[] = {{60, true, "Water"}, {42, false, "FlatWater"}, {30, false, "FlatWater"}};
     for (const Case& c : cases) {
         // Each starts opposite to what it should end with.
         Load(fmt::format(R"(
