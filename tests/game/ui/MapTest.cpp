@@ -61,6 +61,7 @@ TEST_F(Map, OneFingerPansTheWorldAlongAndThreeDoNothing) {
     Boot("[]");
     OpenMap();
     const Vec3 start = CameraAt();
+    const float size = MapCamera().orthographicSize;
     Drag(ScreenAt(0.3f, 0.5f), ScreenAt(0.7f, 0.5f));
     const Vec3 right = CameraAt();
     EXPECT_LT(right.x, start.x - 1);
@@ -78,7 +79,7 @@ TEST_F(Map, OneFingerPansTheWorldAlongAndThreeDoNothing) {
     for (int finger = 0; finger < 3; ++finger) Press(ScreenAt(0.2f + 0.3f * finger, 0.4f), finger);
     for (int finger = 0; finger < 3; ++finger) Move(ScreenAt(0.3f + 0.3f * finger, 0.6f), finger);
     EXPECT_EQ(CameraAt(), before);
-    EXPECT_EQ(MapCamera().orthographicSize, 30);
+    EXPECT_EQ(MapCamera().orthographicSize, size);
 }
 
 TEST_F(Map, SpreadingFingersComesCloserAndThePinchStaysWithinItsRange) {
