@@ -1,5 +1,6 @@
 #include "game/Game.h"
 #include "game/core/application/ApplicationStateMachine.h"
+#include "game/core/application/AssetKeys.h"
 #include "game/core/application/IInjectService.h"
 #include "game/core/application/ISceneLoadService.h"
 #include "game/core/pools/IGamePoolService.h"
@@ -126,9 +127,16 @@ TEST_F(Booting, AFaultySceneLeavesTheScreenUpAndTheSaveAlone) {
 
 TEST_F(Booting, ALevelWithoutASceneKeepsThePlayerWhereTheyAre) {
     Boot("[]");
-    Request(LevelType::MagicChamber);
+    // One of the levels after the hub that this build does not have yet, the last of them first.
+    const std::array later{LevelType::Village, LevelType::Bank,       LevelType::Tower,
+                           LevelType::Sewer,   LevelType::DarkForest, LevelType::MagicChamber};
+    const auto* missing = std::ranges::find_if(
+        later, [](LevelType level) { return !Scene::Exists(*AssetKeys::SceneKeys::LevelTypeToAssetKey(level)); });
+    if (missing == later.end()) GTEST_SKIP() << "every level has its scene";
+    const LevelType level = *missing;
+    Request(level);
     RunFor(2);
-    ExpectError("no scene for the level MagicChamber");
+    ExpectError(fmt::format("no scene for the level {}", EnumName(level)));
     EXPECT_TRUE(IsLevelReady());
     EXPECT_EQ(Scene::Name(), "Test_Scene");
     EXPECT_EQ(Save().GameData.CurrentLevel.Value(), LevelType::Test);
@@ -136,7 +144,7 @@ TEST_F(Booting, ALevelWithoutASceneKeepsThePlayerWhereTheyAre) {
     EnterLevel(LevelType::Test);
 
     // A save from a build that has the level starts this one at the beginning.
-    Save().GameData.CurrentLevel.SetValue(LevelType::MagicChamber);
+    Save().GameData.CurrentLevel.SetValue(level);
     Reboot();
     EXPECT_EQ(Get<IGameFactory>().GameController().CurrentLevel(), LevelType::Intro);
 }
