@@ -62,6 +62,7 @@ void PlaceholderAdMediation::Show(AdFormat format, std::string_view placement) {
 
 void PlaceholderAdMediation::ShowCard(const AdDetails& ad) {
     const bool isRewarded = ad.format == AdFormat::Rewarded;
+    Log::Info("Placeholder {} advertisement shown for '{}'", isRewarded ? "rewarded" : "interstitial", ad.placement);
     auto& card =
         Open(isRewarded ? "PlaceholderRewardedAd" : "PlaceholderInterstitialAd").RequireComponent<PlaceholderAdCard>();
     if (isRewarded) card.OnWatched.Subscribe(*this, [this, ad] { OnRewardEarned.Raise(ad); });
