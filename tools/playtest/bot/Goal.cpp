@@ -12,6 +12,7 @@
 #include "playtest/Level.h"
 #include "playtest/bot/CrossingGoals.h"
 #include "playtest/bot/StoryGoals.h"
+#include "playtest/bot/VineGoals.h"
 #include "playtest/bot/Walker.h"
 #include "playtest/bot/WayGoals.h"
 
@@ -162,6 +163,7 @@ int WholePrice(const Ref<TileOpenerBehaviour>& opener) {
 
 std::optional<Goal> ChooseGoal() {
     if (std::optional<Goal> goal = TakeLyingItem()) return goal;
+    if (std::optional<Goal> goal = BurnVines()) return goal;
     // By the whole price, which does not change, so that the bot stays with one opener until it is paid.
     std::multimap<int, Ref<TileOpenerBehaviour>> openers;
     for (const Ref<TileOpenerBehaviour>& opener : BuiltLevel()->TilesController().AllTileOpeners()) {
