@@ -65,6 +65,30 @@ TEST_F(Playthrough, FromAFreshSaveTheBotPlaysTheStationAndTheCastleIntoTheHub) {
     EXPECT_EQ(Save().PlayerData.SelectedFaculty.Value(), FacultyType::Dragon);
 }
 
+TEST_F(Playthrough, TheBotForgesTheWandToLevelThreeTakesUpTheStarWandAndClimbsTheTowerToTheHub) {
+    Boot(LevelType::Tower);
+    playtest::Driver driver = MakeDriver();
+    const auto& vault = Find<TileBehaviour>("StarVault");
+    const Node& starWand = Find("LightningWand");
+    // The jars of ectoplasm that the vault's price needs give nothing to a wand below level 3.
+    bool wandWaited = true;
+    const auto vaultIsOpen = [&] {
+        wandWaited &= !starWand.IsActive() || vault.IsOpened();
+        return vault.IsOpened();
+    };
+    ASSERT_TRUE(driver.GetBot().PlayUntil(vaultIsOpen, 600));
+    EXPECT_TRUE(wandWaited);
+    EXPECT_EQ(Save().PlayerData.WandLevel.Value(), 3);
+    RunFor(1);
+    EXPECT_TRUE(starWand.IsActive());
+
+    const auto isInHub = [] {
+        return playtest::BuiltLevel() && playtest::BuiltLevel()->CurrentLevel() == LevelType::Hub;
+    };
+    ASSERT_TRUE(driver.GetBot().PlayUntil(isInHub, 900));
+    EXPECT_EQ(Save().QuestsData.LastCompleteLevel.Value(), LevelType::Tower);
+}
+
 TEST_F(Playthrough, WalkingAndHarvestingAllocateNothingOnceWarm) {
     Boot(LevelType::Test);
     const auto lap = [&] {
