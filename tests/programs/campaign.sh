@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The bot plays a new game from an empty data folder into a level, or with "end" to the campaign's end, with no error
 # logged and no advertisement chosen on the way. With --twice it plays the same seed and clock again and the two final
-# saves must be the same.
+# states and saves must be the same.
 #
 #     campaign.sh TOOL LEVEL|end SECONDS [--twice] [playtest options...]
 set -euo pipefail
@@ -36,9 +36,8 @@ play() {
         exit 1
     fi
     head -1 "$work/answer$run"
-    # The final save, for the comparison.
-    tail -1 "$work/answer$run" | python3 -c 'import json, sys; print(json.dumps(json.load(sys.stdin)["save"], sort_keys=True))' \
-        >"$work/save$run"
+    # The final state with the live save in it, for the comparison.
+    tail -1 "$work/answer$run" >"$work/save$run"
 }
 
 play 1 "$@"
