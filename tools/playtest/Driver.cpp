@@ -11,6 +11,7 @@
 #include "game/core/developer/debug/DebugTools.h"
 #include "playtest/Level.h"
 #include "playtest/Monkey.h"
+#include "playtest/Pacing.h"
 #include "playtest/Reports.h"
 
 namespace playtest {
@@ -103,8 +104,10 @@ void Driver::Autoplay(Arguments& arguments, DataValue& answer) {
     if (!arguments.IsEmpty()) destination = ReadContent<LevelType>(arguments.Word());
 
     DataValue levels = DataValue::List();
+    PacingRecorder pacing;
     bool wasBuilt = false;
     const auto hasArrived = [&] {
+        pacing.Observe();
         const GameController* level = BuiltLevel();
         if (!std::exchange(wasBuilt, level != nullptr) && level) levels.Add(LevelName());
         if (!level || level->CurrentLevel() != destination.value_or(LevelType::Hub)) return false;
@@ -113,7 +116,10 @@ void Driver::Autoplay(Arguments& arguments, DataValue& answer) {
 
     const double start = Time::Realtime();
     const auto report = [&](bool reached) {
-        answer.Set("reached", reached).Set("seconds", std::round(Time::Realtime() - start)).Set("levels", levels);
+        answer.Set("reached", reached)
+            .Set("seconds", std::round(Time::Realtime() - start))
+            .Set("levels", levels)
+            .Set("pacing", pacing.Report());
     };
     try {
         report(bot.PlayUntil(hasArrived, seconds));
