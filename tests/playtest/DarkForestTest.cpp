@@ -1,5 +1,3 @@
-#include "game/core/application/AssetKeys.h"
-#include "playtest/Level.h"
 #include "support/PlayTest.h"
 
 namespace game {
@@ -7,19 +5,11 @@ namespace {
 
 using DarkForest = PlayTest;
 
-bool IsIn(LevelType level) {
-    return playtest::BuiltLevel() && playtest::BuiltLevel()->CurrentLevel() == level;
-}
-
 TEST_F(DarkForest, FromAFreshSaveTheBotTakesTheTorchBurnsTheVinesBeatsTheTrollAndGoesHome) {
-    Boot(LevelType::DarkForest);
-    bool hasDied = false;
-    const auto isHome = [&] {
-        hasDied |= IsIn(LevelType::DarkForest) && !Player().IsAlive();
-        return IsIn(LevelType::Hub);
-    };
-    ASSERT_TRUE(MakeDriver().GetBot().PlayUntil(isHome, 900));
-    EXPECT_FALSE(hasDied);
+    const LevelRun run = PlayToTheHub(LevelType::DarkForest);
+    ASSERT_TRUE(run.reachedHub);
+    EXPECT_EQ(run.openedWhenLeaving, run.tiles);
+    EXPECT_FALSE(run.hasDied);
     EXPECT_EQ(Save().QuestsData.LastCompleteLevel.Value(), LevelType::DarkForest);
 
     // The torch by the camp's fire, the vines before the nest and in the bog, and the troll.

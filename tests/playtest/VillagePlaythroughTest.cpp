@@ -1,6 +1,3 @@
-#include "engine/dialogue/DialogueEvents.h"
-#include "game/world/tiles/TilesController.h"
-#include "playtest/Level.h"
 #include "support/PlayTest.h"
 
 namespace game {
@@ -12,35 +9,20 @@ using VillagePlaythrough = PlayTest;
 constexpr int SorcererId = 309;
 
 TEST_F(VillagePlaythrough, TheBotBeatsVovazavovAtTheFairAndHobSendsItToTheHub) {
-    Boot(LevelType::Village);
-    const auto total = std::ssize(Get<IGameFactory>().GameController().TilesController().AllTiles());
-    Object listener;
-    std::vector<std::string> speakers;
     std::optional<bool> isBeatenWhenHobSpeaks;
-    DialogueEvents::OnSubtitlesRequest().Subscribe(listener, [&](const SubtitlesRequest& request) {
-        speakers.emplace_back(request.actor->Name());
+    const auto onLine = [&](const std::string&) {
         if (!isBeatenWhenHobSpeaks)
             isBeatenWhenHobSpeaks = Get<IGameFactory>().CurrentLevelData()->SingleUseEntity.Contains(SorcererId);
-    });
-    bool hasDied = false;
-    std::optional<std::ptrdiff_t> openedWhenLeaving;
-    const auto isInHub = [&] {
-        if (!playtest::BuiltLevel()) return false;
-        if (playtest::BuiltLevel()->CurrentLevel() == LevelType::Village) {
-            hasDied |= !Player().IsAlive();
-            openedWhenLeaving = playtest::OpenedTileCount();
-            return false;
-        }
-        return playtest::BuiltLevel()->CurrentLevel() == LevelType::Hub;
     };
     // Vovazavov comes once the bandstand is open, and harries whoever gathers the orchard's price there.
-    ASSERT_TRUE(MakeDriver().GetBot().PlayUntil(isInHub, 900));
-    EXPECT_EQ(openedWhenLeaving, total);
-    EXPECT_FALSE(hasDied);
+    const LevelRun run = PlayToTheHub(LevelType::Village, 900, onLine);
+    ASSERT_TRUE(run.reachedHub);
+    EXPECT_EQ(run.openedWhenLeaving, run.tiles);
+    EXPECT_FALSE(run.hasDied);
     EXPECT_EQ(Save().QuestsData.LastCompleteLevel.Value(), LevelType::Village);
     EXPECT_EQ(isBeatenWhenHobSpeaks, true);
-    ASSERT_FALSE(speakers.empty());
-    EXPECT_EQ(speakers.front(), "Hob");
+    ASSERT_FALSE(run.speakers.empty());
+    EXPECT_EQ(run.speakers.front(), "Hob");
 }
 
 } // namespace

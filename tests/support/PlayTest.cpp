@@ -1,9 +1,35 @@
 #include "support/PlayTest.h"
 
 #include "engine/canvas/CanvasQueries.h"
+#include "engine/dialogue/DialogueEvents.h"
 #include "game/world/resources/PlayerResourcesHolder.h"
+#include "game/world/tiles/TilesController.h"
+#include "playtest/Level.h"
 
 namespace game {
+
+PlayTest::LevelRun PlayTest::PlayToTheHub(LevelType level, double seconds,
+                                          const std::function<void(const std::string&)>& onLine) {
+    Boot(level);
+    LevelRun run;
+    run.tiles = std::ssize(Get<IGameFactory>().GameController().TilesController().AllTiles());
+    Object listener;
+    DialogueEvents::OnSubtitlesRequest().Subscribe(listener, [&](const SubtitlesRequest& request) {
+        run.speakers.emplace_back(request.actor->Name());
+        if (onLine) onLine(run.speakers.back());
+    });
+    const auto isInHub = [&] {
+        if (!playtest::BuiltLevel()) return false;
+        if (playtest::BuiltLevel()->CurrentLevel() == level) {
+            run.hasDied |= !Player().IsAlive();
+            run.openedWhenLeaving = playtest::OpenedTileCount();
+            return false;
+        }
+        return playtest::BuiltLevel()->CurrentLevel() == LevelType::Hub;
+    };
+    run.reachedHub = MakeDriver().GetBot().PlayUntil(isInHub, seconds);
+    return run;
+}
 
 DataValue PlayTest::Do(std::string_view command) {
     DataValue answer = MakeDriver().Execute(command);

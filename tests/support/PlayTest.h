@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/player/PlayerBehaviour.h"
 #include "game/world/resources/GameResourceType.h"
 #include "playtest/Driver.h"
@@ -10,6 +12,22 @@ namespace game {
 /// The real game with a player in it, steered through the playtest tool's commands.
 class PlayTest : public GameTest {
 protected:
+    /// What the bot did in a level that it played from the start into the hub.
+    struct LevelRun {
+        bool reachedHub = false;
+        std::ptrdiff_t tiles = 0;
+        /// The tiles open when the player last stood in the level.
+        std::ptrdiff_t openedWhenLeaving = 0;
+        bool hasDied = false;
+        /// Who spoke, in order.
+        std::vector<std::string> speakers;
+    };
+
+    /// Starts the game in `level` and lets the bot play until the hub, for at most `seconds`. `onLine` hears each
+    /// spoken line as it comes, with its speaker.
+    LevelRun PlayToTheHub(LevelType level, double seconds = 900,
+                          const std::function<void(const std::string&)>& onLine = {});
+
     /// Runs a command such as "stick 0 1 2" or "goto Shelf", which must succeed, and returns its answer.
     DataValue Do(std::string_view command);
     playtest::Driver MakeDriver() { return {*application, *clock}; }
