@@ -93,8 +93,9 @@ void CanvasWalk::Descend(Node& node, const RectTransform* rect, Appearance appea
 
     for (Node* child : node.Children()) {
         if (!child->IsActive()) continue;
-        const auto* childRect = child->GetComponent<RectTransform>();
-        if (!dynamic_cast<const Canvas*>(childRect)) Descend(*child, childRect, appearance);
+        // A canvas inside is walked on its own, in its own order; its node may hold a plain rectangle as well.
+        if (child->GetComponent<Canvas>()) continue;
+        Descend(*child, child->GetComponent<RectTransform>(), appearance);
     }
 }
 

@@ -48,6 +48,15 @@ TEST_F(CanvasDrawing, GroupAlphasMultiplyAlsoIntoAnInnerCanvas) {
     EXPECT_NEAR(picture.Count({0.25f, 0.25f, 0.25f}, 0.12f), 160000 - 2146, 150);
 }
 
+TEST_F(CanvasDrawing, AnInnerCanvasWithARectangleOfItsOwnIsDrawnAndReadOnce) {
+    ShowOnBlack(R"({name: Inner, RectTransform: {anchor: fill}, Canvas: {sortOrder: 1}, children: [
+        {name: Veil, RectTransform: {size: 400}, Image: {color: [1, 1, 1, 0.5]}},
+        {name: Word, RectTransform: {size: [400, 100], position: [0, 300]}, Text: {text: Once}}]})");
+    // Drawn twice, the veil would be three quarters white.
+    EXPECT_THAT(Picture().At(Middle), IsColor({0.5f, 0.5f, 0.5f}));
+    EXPECT_EQ(std::ranges::count(canvas::VisibleTexts(), std::string("Once")), 1);
+}
+
 TEST_F(CanvasDrawing, ACurtainCoversTheOutermostPixels) {
     Show("{name: White, Image: {}}, {name: Curtain, Image: {color: [0, 0, 0]}}");
     EXPECT_EQ(Picture().Count(Color::Black(), 0.01f), 540 * 960);
