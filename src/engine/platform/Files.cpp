@@ -81,7 +81,10 @@ std::error_code AppendToFile(const std::filesystem::path& file, std::string_view
 
 std::filesystem::path DefaultContentFolder() {
     std::error_code unknown;
-    return std::filesystem::read_symlink("/proc/self/exe", unknown).parent_path() / "content";
+    const std::filesystem::path programs = std::filesystem::read_symlink("/proc/self/exe", unknown).parent_path();
+    // Beside the program in a build; under share/ in an installed prefix.
+    if (std::filesystem::is_directory(programs / "content", unknown)) return programs / "content";
+    return programs.parent_path() / "share" / "wandisle" / "content";
 }
 
 TemporaryFolder::TemporaryFolder() {

@@ -18,7 +18,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file);
 /// Adds to the end of a file, making it if need be.
 [[nodiscard]] std::error_code AppendToFile(const std::filesystem::path& file, std::string_view contents);
 
-/// The folder `content` beside the running program.
+/// The folder `content` beside the running program, or else `share/wandisle/content` in its prefix.
 std::filesystem::path DefaultContentFolder();
 
 /// A new, empty folder that is removed with all it holds when this object ends.
