@@ -2,13 +2,14 @@
 
 #include "game/core/save/ISaveLoadService.h"
 #include "game/progression/challenge/ChallengeBarFactory.h"
+#include "game/progression/challenge/ChallengeBarHelpers.h"
 #include "game/progression/challenge/ChallengeBarRewardPopUp.h"
 
 namespace game {
 
 namespace {
 
-constexpr float FadeDuration = 0.75f;
+using ChallengeBarHelpers::FadeDuration;
 constexpr float ButtonPulseScale = 1.2f;
 constexpr float PulseDuration = 1.4f;
 constexpr float TitleJumpHeight = 25;

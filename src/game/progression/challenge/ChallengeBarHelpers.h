@@ -9,6 +9,8 @@ namespace game::ChallengeBarHelpers {
 
 inline constexpr int ChallengeBarActiveDurationInSeconds = 14400;
 inline constexpr int ChallengeBarReloadDurationInSeconds = 14400;
+/// How long the bar's pop-ups and views take to fade in or out.
+inline constexpr float FadeDuration = 0.75f;
 
 /// The points that one collected unit of a resource earns; kinds without an entry earn none.
 int ResourceTypeToExp(GameResourceType type);

@@ -1,12 +1,13 @@
 #include "game/progression/challenge/ChallengeBarLockView.h"
 
 #include "game/core/helpers/NumberTexts.h"
+#include "game/progression/challenge/ChallengeBarHelpers.h"
 
 namespace game {
 
 namespace {
 
-constexpr float FadeDuration = 0.75f;
+using ChallengeBarHelpers::FadeDuration;
 
 } // namespace
 

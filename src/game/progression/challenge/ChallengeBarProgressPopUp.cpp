@@ -3,12 +3,13 @@
 #include "game/core/helpers/NumberTexts.h"
 #include "game/core/save/ISaveLoadService.h"
 #include "game/progression/challenge/ChallengeBarFactory.h"
+#include "game/progression/challenge/ChallengeBarHelpers.h"
 
 namespace game {
 
 namespace {
 
-constexpr float FadeDuration = 0.75f;
+using ChallengeBarHelpers::FadeDuration;
 
 } // namespace
 

@@ -11,7 +11,7 @@ namespace game {
 
 namespace {
 
-constexpr float FadeDuration = 0.75f;
+using ChallengeBarHelpers::FadeDuration;
 constexpr float ButtonPulseScale = 1.2f;
 constexpr float PulseDuration = 1.4f;
 constexpr float IconFloatHeight = 40;

@@ -8,7 +8,7 @@ namespace game {
 
 namespace {
 
-constexpr float FadeDuration = 0.75f;
+using ChallengeBarHelpers::FadeDuration;
 constexpr float BadgeFadeDuration = 0.5f;
 constexpr float FillDuration = 0.5f;
 constexpr float PulseShare = 0.1f;

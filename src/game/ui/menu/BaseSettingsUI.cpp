@@ -1,8 +1,8 @@
 #include "game/ui/menu/BaseSettingsUI.h"
 
-#include "engine/audio/Mixer.h"
 #include "game/core/foundation/Taptic.h"
 #include "game/core/save/ISaveLoadService.h"
+#include "game/ui/menu/SettingsSwitches.h"
 
 namespace game {
 
@@ -54,17 +54,13 @@ void BaseSettingsUI::OnVibrationButtonClicked() {
 }
 
 void BaseSettingsUI::SetSound(bool enable) {
-    SaveLoadService->Data().SettingsData.SoundEnabled.SetValue(enable);
+    ApplySoundSetting(*SaveLoadService, enable);
     ShowSound(enable);
-    Mixer& mixer = Global<Mixer>();
-    mixer.SetMuted(!enable);
-    mixer.SetListenerVolume(enable ? 1 : 0);
 }
 
 void BaseSettingsUI::SetVibration(bool enable) {
-    SaveLoadService->Data().SettingsData.VibrationEnabled.SetValue(enable);
+    ApplyVibrationSetting(*SaveLoadService, enable);
     ShowVibration(enable);
-    Taptic::SetTapticOn(enable);
 }
 
 void BaseSettingsUI::ShowSound(bool enable) const {

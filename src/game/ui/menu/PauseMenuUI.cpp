@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/audio/Mixer.h"
 #include "engine/content/Settings.h"
 #include "game/ads/AdController.h"
 #include "game/core/developer/DeveloperPanel.h"
@@ -11,6 +10,7 @@
 #include "game/core/level/IGameFactory.h"
 #include "game/core/save/ISaveLoadService.h"
 #include "game/player/PlayerBehaviour.h"
+#include "game/ui/menu/SettingsSwitches.h"
 #include "game/ui/panels/PopUpUI.h"
 
 namespace game {
@@ -188,11 +188,8 @@ void PauseMenuUI::OnSoundButtonClicked() {
 }
 
 void PauseMenuUI::SetSound(bool enable) {
-    _saveLoadService->Data().SettingsData.SoundEnabled.SetValue(enable);
+    ApplySoundSetting(*_saveLoadService, enable);
     audioCheckmark->SetActive(enable);
-    Mixer& mixer = Global<Mixer>();
-    mixer.SetMuted(!enable);
-    mixer.SetListenerVolume(enable ? 1 : 0);
 }
 
 void PauseMenuUI::OnVibrationButtonClicked() {
@@ -202,9 +199,8 @@ void PauseMenuUI::OnVibrationButtonClicked() {
 }
 
 void PauseMenuUI::SetVibration(bool enable) {
-    _saveLoadService->Data().SettingsData.VibrationEnabled.SetValue(enable);
+    ApplyVibrationSetting(*_saveLoadService, enable);
     vibroCheckmark->SetActive(enable);
-    Taptic::SetTapticOn(enable);
 }
 
 REGISTER_COMPONENT(PauseMenuUI);

@@ -46,20 +46,17 @@ void BaseRewardLoseUI::OnRewardedAdShown() {
 
 void GetX3RewardLoseUI::Describe(Fields& fields) {
     BaseRewardLoseUI::Describe(fields);
-    fields.Required("score", score);
-    fields.Optional("scoreAnimationDelay", scoreAnimationDelay);
+    score.Describe(fields);
 }
 
 void GetX3RewardLoseUI::Show() {
     BaseRewardLoseUI::Show();
-    score->AnimateScore(scoreAnimationDelay);
-    score->SetScore(100);
+    score.CountTo(100);
 }
 
 void GetX3RewardLoseUI::OnRewardedAdShown() {
     BaseRewardLoseUI::OnRewardedAdShown();
-    score->AnimateScore(scoreAnimationDelay);
-    score->SetScore(200);
+    score.CountTo(200);
 }
 
 void GetX3RewardLoseUI::OnRewardButtonClicked() {

@@ -50,8 +50,7 @@ public:
     void OnRewardButtonClicked() override;
 
 private:
-    Ref<UILevelScore> score;
-    float scoreAnimationDelay = 1;
+    EndScreenScore score;
 };
 
 /// A lose screen that offers to revive while its timer runs.

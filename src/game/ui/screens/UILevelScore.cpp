@@ -40,6 +40,16 @@ Task<> UILevelScore::AnimationRoutine(float delay) {
         *this, [this] { return textScore; }, [this](float value) { SetTextScore(value); }, score, scoreAnimationTime);
 }
 
+void EndScreenScore::Describe(Fields& fields) {
+    fields.Required("score", score);
+    fields.Optional("scoreAnimationDelay", scoreAnimationDelay);
+}
+
+void EndScreenScore::CountTo(float value) {
+    score->AnimateScore(scoreAnimationDelay);
+    score->SetScore(value);
+}
+
 REGISTER_COMPONENT(UILevelScore);
 
 } // namespace game

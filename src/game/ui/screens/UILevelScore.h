@@ -37,6 +37,16 @@ private:
     TaskHandle _animation;
 };
 
+/// An end screen's score and the delay before it counts up: its fields `score` and `scoreAnimationDelay`.
+struct EndScreenScore {
+    Ref<UILevelScore> score;
+    float scoreAnimationDelay = 1;
+
+    void Describe(Fields& fields);
+    /// Shows 0, and after the delay counts up to `value`.
+    void CountTo(float value);
+};
+
 /// Writes a number with a fixed count of decimals, "F2" giving two.
 std::string FormatFixed(float value, std::string_view format);
 

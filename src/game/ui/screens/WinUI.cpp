@@ -100,14 +100,12 @@ void BaseRewardWinUI::OnRewardedAdShown() {
 
 void GetX3RewardWinUI::Describe(Fields& fields) {
     BaseRewardWinUI::Describe(fields);
-    fields.Required("score", score);
-    fields.Optional("scoreAnimationDelay", scoreAnimationDelay);
+    score.Describe(fields);
 }
 
 void GetX3RewardWinUI::Show() {
     BaseRewardWinUI::Show();
-    score->AnimateScore(scoreAnimationDelay);
-    score->SetScore(100);
+    score.CountTo(100);
 }
 
 void GetX3RewardWinUI::NoThanksButtonClicked() {
@@ -117,8 +115,7 @@ void GetX3RewardWinUI::NoThanksButtonClicked() {
 
 void GetX3RewardWinUI::OnRewardedAdShown() {
     BaseRewardWinUI::OnRewardedAdShown();
-    score->AnimateScore(scoreAnimationDelay);
-    score->SetScore(200);
+    score.CountTo(200);
 }
 
 void GetX3RewardWinUI::OnRewardButtonClicked() {
@@ -127,14 +124,12 @@ void GetX3RewardWinUI::OnRewardButtonClicked() {
 
 void GetRewardWinUI::Describe(Fields& fields) {
     WinUI::Describe(fields);
-    fields.Required("score", score);
-    fields.Optional("scoreAnimationDelay", scoreAnimationDelay);
+    score.Describe(fields);
 }
 
 void GetRewardWinUI::Show() {
     WinUI::Show();
-    score->AnimateScore(scoreAnimationDelay);
-    score->SetScore(100);
+    score.CountTo(100);
 }
 
 REGISTER_COMPONENT(WinUI);

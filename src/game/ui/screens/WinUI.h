@@ -76,8 +76,7 @@ public:
     void OnRewardButtonClicked() override;
 
 private:
-    Ref<UILevelScore> score;
-    float scoreAnimationDelay = 1;
+    EndScreenScore score;
 };
 
 /// A win screen that counts its score up.
@@ -88,8 +87,7 @@ public:
     void Show() override;
 
 private:
-    Ref<UILevelScore> score;
-    float scoreAnimationDelay = 1;
+    EndScreenScore score;
 };
 
 /// Shows or hides a button's node, and lets it take touches or not.
