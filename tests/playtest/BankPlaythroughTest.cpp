@@ -7,6 +7,7 @@ using BankPlaythrough = PlayTest;
 
 TEST_F(BankPlaythrough, TheBotRidesUpThroughTheVaultsAndGoldieSendsItToTheHub) {
     // Both carts must be ridden, and the vaults' door takes soft gold that only the furnace makes from coins.
+    PrepareTraveller(3, 400, 2);
     const LevelRun run = PlayToTheHub(LevelType::Bank);
     ASSERT_TRUE(run.reachedHub);
     // Only the carts open the dock and the pass, so all tiles open means both were ridden.

@@ -5,7 +5,8 @@ namespace {
 
 using DarkForest = PlayTest;
 
-TEST_F(DarkForest, FromAFreshSaveTheBotTakesTheTorchBurnsTheVinesBeatsTheTrollAndGoesHome) {
+TEST_F(DarkForest, TheBotTakesTheTorchBurnsTheVinesBeatsTheTrollAndGoesHome) {
+    PrepareTraveller(2, 200, 1);
     const LevelRun run = PlayToTheHub(LevelType::DarkForest);
     ASSERT_TRUE(run.reachedHub);
     EXPECT_EQ(run.openedWhenLeaving, run.tiles);

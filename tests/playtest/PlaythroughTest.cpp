@@ -135,5 +135,16 @@ TEST_F(Playthrough, ABotThatCannotGetOnSaysWhere) {
     EXPECT_EQ(answer["seconds"].AsInteger(), 300);
 }
 
+TEST_F(Playthrough, TheCastleFellsACarelessWizardAndSparesACarefulOne) {
+    // The careless bot stands in every swing; the careful one walks off to heal when its health runs low.
+    carelessBot = true;
+    EXPECT_TRUE(PlayToTheHub(LevelType::Castle).hasDied);
+    Restart();
+    carelessBot = false;
+    const LevelRun run = PlayToTheHub(LevelType::Castle);
+    EXPECT_TRUE(run.reachedHub);
+    EXPECT_FALSE(run.hasDied);
+}
+
 } // namespace
 } // namespace game

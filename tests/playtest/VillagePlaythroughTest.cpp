@@ -15,6 +15,7 @@ TEST_F(VillagePlaythrough, TheBotBeatsVovazavovAtTheFairAndHobSendsItToTheHub) {
             isBeatenWhenHobSpeaks = Get<IGameFactory>().CurrentLevelData()->SingleUseEntity.Contains(SorcererId);
     };
     // Vovazavov comes once the bandstand is open, and harries whoever gathers the orchard's price there.
+    PrepareTraveller(3, 400, 2);
     const LevelRun run = PlayToTheHub(LevelType::Village, 900, onLine);
     ASSERT_TRUE(run.reachedHub);
     EXPECT_EQ(run.openedWhenLeaving, run.tiles);

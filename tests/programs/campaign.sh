@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The bot plays a new game from an empty data folder into a level, or with "end" to the campaign's end, with no error
-# logged and no advertisement chosen on the way. With --twice it plays the same seed and clock again and the two final
-# states and saves must be the same.
+# logged, no advertisement chosen and no fall on the way. With --twice it plays the same seed and clock again and the
+# two final states and saves must be the same.
 #
 #     campaign.sh TOOL LEVEL|end SECONDS [--twice] [playtest options...]
 set -euo pipefail
@@ -33,6 +33,12 @@ play() {
     if grep -q 'Placeholder rewarded advertisement shown' "$work/log$run"; then
         echo "the bot chose an advertisement:" >&2
         grep 'Placeholder rewarded advertisement shown' "$work/log$run" >&2
+        exit 1
+    fi
+    # The bot is careful: it leaves a fight to heal, and need never fall.
+    if grep -q '"deaths":[1-9]' "$work/answer$run"; then
+        echo "the careful bot fell:" >&2
+        head -1 "$work/answer$run" >&2
         exit 1
     fi
     head -1 "$work/answer$run"

@@ -27,8 +27,16 @@ PlayTest::LevelRun PlayTest::PlayToTheHub(LevelType level, double seconds,
         }
         return playtest::BuiltLevel()->CurrentLevel() == LevelType::Hub;
     };
-    run.reachedHub = MakeDriver().GetBot().PlayUntil(isInHub, seconds);
+    playtest::Driver driver = MakeDriver();
+    driver.GetBot().SetCareful(!carelessBot);
+    run.reachedHub = driver.GetBot().PlayUntil(isInHub, seconds);
     return run;
+}
+
+void PlayTest::PrepareTraveller(int wandLevel, float health, float damage) {
+    preparedSave.PlayerData.WandLevel.SetValue(wandLevel);
+    preparedSave.PlayerData.AddToPerkSum(LevelUpPerks::Health, health);
+    preparedSave.PlayerData.AddToPerkSum(LevelUpPerks::Damage, damage);
 }
 
 DataValue PlayTest::Do(std::string_view command) {

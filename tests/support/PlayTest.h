@@ -25,12 +25,17 @@ protected:
 
     /// Starts the game in `level` and lets the bot play until the hub, for at most `seconds`. `onLine` hears each
     /// spoken line as it comes, with its speaker.
+    /// Prepares the wizard that the campaign brings to a level: its wand and the health and damage of its perks.
+    void PrepareTraveller(int wandLevel, float health, float damage);
+    /// Plays the level with the bot, careful unless `carelessBot`, until the hub is built.
     LevelRun PlayToTheHub(LevelType level, double seconds = 900,
                           const std::function<void(const std::string&)>& onLine = {});
 
     /// Runs a command such as "stick 0 1 2" or "goto Shelf", which must succeed, and returns its answer.
     DataValue Do(std::string_view command);
     playtest::Driver MakeDriver() { return {*application, *clock}; }
+    /// A careless bot never leaves a fight to heal.
+    bool carelessBot = false;
 
     static PlayerBehaviour& Player() { return Get<IGameFactory>().GameController().PlayerBehaviour(); }
     /// Places the player, and runs until triggers have noticed.

@@ -56,6 +56,7 @@ Driver::Command Driver::FindCommand(std::string_view name) {
         {"level", &Driver::Level},
         {"scene", &Driver::ShowScene},
         {"gizmos", &Driver::ShowGizmos},
+        {"careless", &Driver::Careless},
         {"kill", &Driver::Kill},
     };
     std::vector<std::string_view> names;
@@ -168,6 +169,12 @@ void Driver::Level(Arguments& arguments, DataValue& answer) {
 void Driver::ShowScene(Arguments& arguments, DataValue&) {
     Scene::LoadNow(arguments.Word());
     session.Step();
+}
+
+void Driver::Careless(Arguments& arguments, DataValue&) {
+    const std::string word = arguments.Word();
+    if (word != "on" && word != "off") throw std::invalid_argument("say on or off");
+    bot.SetCareful(word == "off");
 }
 
 void Driver::ShowGizmos(Arguments& arguments, DataValue&) {

@@ -37,6 +37,7 @@ private:
     void State(Arguments& arguments, DataValue& answer);
     void Level(Arguments& arguments, DataValue& answer);
     void ShowScene(Arguments& arguments, DataValue& answer);
+    void Careless(Arguments& arguments, DataValue& answer);
     void ShowGizmos(Arguments& arguments, DataValue& answer);
     void Kill(Arguments& arguments, DataValue& answer);
 

@@ -37,6 +37,7 @@ void PacingRecorder::Observe() {
         visit.tiles += count - opened;
         opened = count;
     }
+    visit.lowestHealth = std::min(visit.lowestHealth, Player().Health().HpNomralized());
     const bool isDown = Player().Health().Hp() <= 0;
     if (isDown && !wasDown) ++visit.deaths;
     wasDown = isDown;
@@ -50,7 +51,8 @@ engine::DataValue PacingRecorder::Report() const {
                                       .Set("seconds", Tenths(visit.end - visit.start))
                                       .Set("tiles", visit.tiles)
                                       .Set("longestGap", Tenths(visit.longestGap))
-                                      .Set("deaths", visit.deaths);
+                                      .Set("deaths", visit.deaths)
+                                      .Set("lowestHealth", std::round(visit.lowestHealth * 100) / 100);
         if (visit.firstTile >= 0) entry.Set("firstTile", Tenths(visit.firstTile));
         report.Add(entry);
     }

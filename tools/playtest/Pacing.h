@@ -13,7 +13,8 @@ class PacingRecorder {
 public:
     void Observe();
     /// A list with a map for each visit: `level`, `seconds`, `tiles`, `firstTile` (seconds from the arrival to the
-    /// first tile, absent when none opened), `longestGap` (the most seconds between two tiles) and `deaths`.
+    /// first tile, absent when none opened), `longestGap` (the most seconds between two tiles), `deaths` and
+    /// `lowestHealth` (the least share of full health).
     engine::DataValue Report() const;
 
 private:
@@ -26,6 +27,7 @@ private:
         double longestGap = 0;
         int tiles = 0;
         int deaths = 0;
+        float lowestHealth = 1;
     };
 
     std::vector<Visit> visits;

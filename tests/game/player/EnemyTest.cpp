@@ -130,6 +130,9 @@ TEST_P(EachFighter, AWallThatComesBetweenStopsTheAttack) {
 }
 
 TEST_F(EnemyTest, EveryKindLandsItsAttackAndFallsToAWizardWhoStandsStill) {
+    // A fresh wizard who stands still loses to the strongest kinds, as a careless player should; this one is sturdier
+    // than the campaign makes anyone, so that every kind can be seen to fall.
+    preparedSave.PlayerData.AddToPerkSum(LevelUpPerks::Health, 3000);
     for (const std::string_view kind : EnumNames<EnemyType>()) {
         SCOPED_TRACE(kind);
         BootWithEnemy(fmt::format("{}Enemy", kind));

@@ -3,6 +3,9 @@
 #include "engine/canvas/CanvasQueries.h"
 #include "engine/navigation/Navigation.h"
 #include "game/Game.h"
+#include "game/player/enemies/BaseEnemy.h"
+#include "game/player/enemies/EnemyController.h"
+#include "game/player/presentation/Health.h"
 #include "game/story/dialogue/DialogueUGUI.h"
 #include "game/world/openers/TileOpenerBehaviour.h"
 #include "game/world/tiles/TilesController.h"
@@ -20,6 +23,10 @@ constexpr double StepBackTime = 0.6;
 constexpr float ArrivalReach = 0.4f;
 /// How far from a solid node's middle the nearest place to stand may be.
 constexpr float LargestSolid = 3.5f;
+
+/// Below this share of its health a careful bot leaves the fight, and it comes back at the second.
+constexpr float RetreatBelow = 0.6f;
+constexpr float HealedAbove = 0.95f;
 
 /// The first answer of a choice in the dialogue box.
 constexpr std::string_view FirstAnswer = "Option1";
@@ -41,6 +48,29 @@ std::string Whereabouts() {
     const Vec3 position = Player().Position();
     return fmt::format("in {} at ({:.1f}, {:.1f}, {:.1f}){}", EnumName(BuiltLevel()->CurrentLevel()), position.x,
                        position.y, position.z, Player().HasControl() ? "" : " without control");
+}
+
+/// Of the places where the wizard comes back on the open tiles, the one farthest from every live enemy that can be
+/// walked to.
+std::optional<Vec3> QuietPlace() {
+    std::vector<Vec3> enemies;
+    for (const Ref<EnemySpawner>& spawner : BuiltLevel()->EnemyController().EnemySpawners()) {
+        const BaseEnemy& enemy = spawner->Enemy();
+        if (enemy.IsAlive() && enemy.GetNode().IsLive()) enemies.push_back(enemy.GetNode().Position());
+    }
+    std::optional<Vec3> best;
+    float bestClearance = -1;
+    for (const Ref<TileBehaviour>& tile : BuiltLevel()->TilesController().AllTiles()) {
+        if (!tile->IsOpened()) continue;
+        const Vec3 place = tile->SpawnPosition();
+        float clearance = INFINITY;
+        for (const Vec3& enemy : enemies) clearance = std::min(clearance, Distance(place, enemy));
+        if (clearance > bestClearance && Walker::WayLength(place, ArrivalReach)) {
+            best = place;
+            bestClearance = clearance;
+        }
+    }
+    return best;
 }
 
 } // namespace
@@ -74,7 +104,7 @@ void Bot::PlayFrame() {
         nextThought = Time::Realtime() + ThinkInterval;
         CheckProgress();
         if (ClearScreen()) return;
-        if (canAct) goal = ChooseGoal();
+        if (canAct && !Retreat()) goal = ChooseGoal();
     }
     if (canAct && goal) return PursueGoal();
     finger.Lift();
@@ -115,6 +145,19 @@ void Bot::PursueGoal() {
     } else {
         session.Step();
     }
+}
+
+bool Bot::Retreat() {
+    const float health = Player().Health().HpNomralized();
+    if (!isCareful || health >= HealedAbove)
+        isRetreating = false;
+    else if (health < RetreatBelow)
+        isRetreating = true;
+    if (!isRetreating) return false;
+    if (const std::optional<Vec3> place = QuietPlace()) {
+        goal = Goal{.purpose = "to get away from the fight and heal", .place = *place, .reach = ArrivalReach};
+    }
+    return true;
 }
 
 void Bot::CheckProgress() {

@@ -15,6 +15,9 @@ public:
     bool PlayUntil(const Callback<bool()>& isDone, double seconds);
     /// Walks to a node, or up to it when it is solid. Throws when there is no way.
     void WalkTo(const Node& node);
+    /// A careful bot walks away from a fight when its health runs low and comes back healed; a careless one stands
+    /// its ground whatever it costs. Careful is the default.
+    void SetCareful(bool careful) { isCareful = careful; }
 
 private:
     void PlayFrame();
@@ -23,6 +26,8 @@ private:
     /// Goes on in a dialogue as a person would: taps where the box waits for it, and takes the first answer.
     bool AnswerDialogue();
     void PursueGoal();
+    /// True while a careful bot is getting away to heal, with `goal` set to the quiet place.
+    bool Retreat();
     void CheckProgress();
 
     Session& session;
@@ -30,6 +35,8 @@ private:
     Walker walker;
 
     std::optional<Goal> goal;
+    bool isCareful = true;
+    bool isRetreating = false;
     double nextThought = 0;
     /// Changes whenever the game has got further.
     std::string progress;
