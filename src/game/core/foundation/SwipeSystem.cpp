@@ -13,7 +13,7 @@ struct CardinalDirection {
 };
 
 /// The first match decides. The diagonals are longer than 1, so that they take all that the axes leave.
-constexpr std::array<CardinalDirection, 8> CardinalDirections{{
+constexpr std::array<CardinalDirection, 8> GetCardinalDirections{{
     {SwipeDirection::Up, {0, 1}},
     {SwipeDirection::Down, {0, -1}},
     {SwipeDirection::Left, {-1, 0}},
@@ -27,7 +27,7 @@ constexpr std::array<CardinalDirection, 8> CardinalDirections{{
 SwipeDirection Classify(Vec2 movement) {
     // Within 25 degrees of an axis.
     constexpr float MinAlignment = 0.906f;
-    for (const auto& [direction, vector] : CardinalDirections) {
+    for (const auto& [direction, vector] : GetCardinalDirections) {
         if (Dot(Normalized(movement), vector) > MinAlignment) return direction;
     }
     return SwipeDirection::None;

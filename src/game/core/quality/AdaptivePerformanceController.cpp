@@ -34,7 +34,7 @@ void AdaptivePerformanceController::Describe(Fields& fields) {
     fields.Required("lowQualityPreset", lowQualityPreset);
     fields.Required("ultraLowQualityPreset", ultraLowQualityPreset);
     fields.Required("checkFPSPause", checkFPSPause);
-    if (checkFPSPause.empty()) checkFPSPause.push_back(10);
+    fields.Check(!checkFPSPause.empty(), "checkFPSPause needs at least one window");
 }
 
 Event<int>& AdaptivePerformanceController::OnQualityChangeEvent() {

@@ -65,6 +65,15 @@ TEST_F(AdaptiveQuality, StepsOnePresetAtATimeInGrowingWindows) {
     }
 }
 
+TEST_F(AdaptiveQuality, ALevelWithoutAMeasuringWindowIsAFaultOfItsContent) {
+    const std::string presets = "{qualityLevel: 1, screenResolutionPercent: 1}";
+    const std::string controller = fmt::format(
+        "[{{AdaptivePerformanceController: {{targetFPS: 60, highQualityPreset: {0}, mediumQualityPreset: {0}, "
+        "lowQualityPreset: {0}, ultraLowQualityPreset: {0}, checkFPSPause: []}}}}]",
+        presets);
+    EXPECT_THAT([&] { Load(controller); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr("checkFPSPause")));
+}
+
 TEST_F(AdaptiveQuality, AWindowSpentUnderAnAdvertisementChangesNothing) {
     BootAt(1);
     AdController::Instance()->OnInterstitialStart.Raise();
