@@ -156,6 +156,30 @@ TEST_F(Tiles, TheTileBeforeThePresentOneIsSavedAndIsWhereThePlayerReturns) {
               Asset<LocationData>::Load("Courtyard")->SkyColor());
 }
 
+TEST_F(Tiles, PreviewFragmentsFloatWhileTimeStandsAndFlyInFromWhereTheyAre) {
+    Boot(Islands);
+    std::vector<Ref<FragmentBehaviour>> floating = Find("North").GetComponentsInChildren<FragmentBehaviour>();
+    ASSERT_FALSE(floating.empty());
+    std::vector<float> heights;
+    for (const auto& fragment : floating) heights.push_back(fragment->GetNode().LocalPosition().y);
+
+    Time::SetScale(0);
+    RunFor(0.5);
+    Time::SetScale(1);
+    for (std::size_t i = 0; i < floating.size(); ++i)
+        EXPECT_GT(std::abs(floating[i]->GetNode().LocalPosition().y - heights[i]), 0.01f) << i;
+
+    heights.clear();
+    for (const auto& fragment : floating) heights.push_back(fragment->GetNode().LocalPosition().y);
+    Find<TileBehaviour>("North").Open(false);
+    for (std::size_t i = 0; i < floating.size(); ++i)
+        EXPECT_EQ(floating[i]->GetNode().LocalPosition().y, heights[i]) << "stays where it floated";
+    for (const auto& fragment : Find("North").GetComponentsInChildren<FragmentBehaviour>(Search::IncludeInactive)) {
+        if (std::ranges::find(floating, fragment) == floating.end())
+            EXPECT_EQ(fragment->GetNode().LocalPosition().y, -1.5f);
+    }
+}
+
 TEST_F(Tiles, ZonesFireOnceOrEveryTimeAsTheirKindSays) {
     Boot(R"(
 - {name: Endless, template: VisibleZone, position: [9, 0, 0]}
