@@ -156,6 +156,27 @@ TEST_F(Tiles, TheTileBeforeThePresentOneIsSavedAndIsWhereThePlayerReturns) {
               Asset<LocationData>::Load("Courtyard")->SkyColor());
 }
 
+TEST_F(Tiles, TheSkyBlendsToEachLocationAndBackButOnlyANewOneIsAnnounced) {
+    Boot(Islands);
+    Find<TileBehaviour>("North").Open(true);
+    int announced = 0;
+    Find<LocationColorChanger>("Colors").EnteredNewLocation.Subscribe(owner, [&] { ++announced; });
+    const auto sky = [] { return Asset<Material>::Load("DaySky")->GetColor("_SkyGradientBottom"); };
+    const Color garden = Asset<LocationData>::Load("Garden")->SkyColor();
+    const Color courtyard = Asset<LocationData>::Load("Courtyard")->SkyColor();
+    ASSERT_NE(garden, courtyard);
+    EXPECT_EQ(sky(), garden);
+
+    PutPlayerAt({0, 0, 12});
+    EXPECT_NE(sky(), courtyard) << "it blends";
+    RunFor(1);
+    EXPECT_EQ(sky(), courtyard);
+    PutPlayerAt({0, 0, 0});
+    RunFor(1);
+    EXPECT_EQ(sky(), garden);
+    EXPECT_EQ(announced, 1);
+}
+
 TEST_F(Tiles, PreviewFragmentsFloatWhileTimeStandsAndFlyInFromWhereTheyAre) {
     Boot(Islands);
     std::vector<Ref<FragmentBehaviour>> floating = Find("North").GetComponentsInChildren<FragmentBehaviour>();
