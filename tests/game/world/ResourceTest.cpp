@@ -3,6 +3,7 @@
 #include "game/world/resources/AbsorbingGameResource.h"
 #include "game/world/resources/IGameResourceDropService.h"
 #include "game/world/resources/PlayerResourcesHolder.h"
+#include "game/world/resources/ResourceTornadoAbsorber.h"
 #include "game/world/sources/GameResourceSourceBehaviour.h"
 #include "support/PlayTest.h"
 
@@ -152,6 +153,25 @@ TEST_F(Resources, QuickGainsRiseInPitchAndASpendOrAPauseStartsTheStepAgain) {
     EXPECT_EQ(pitchAfter(gain), lowest);
     RunFor(3);
     EXPECT_EQ(pitchAfter(gain), lowest) << "the streak ends two seconds or so after its last sound";
+}
+
+TEST_F(Resources, AWhirlTakesSevenTenthsOfItsSpeedAndReportsTheLastJoinedFirstWhileItStillCounts) {
+    Boot(R"(
+- {name: Vortex, position: [9, 0, 9], ResourceTornadoAbsorber: {_absorbSpeed: 2}}
+- {name: A, template: FlyingItem, position: [12, 0, 9], with: {kind: Egg, model: EggItem}}
+- {name: B, template: FlyingItem, position: [12, 0, 9], with: {kind: Egg, model: EggItem}})");
+    auto& whirl = Find<ResourceTornadoAbsorber>("Vortex");
+    std::string arrivals;
+    whirl.ItemAbsorbed.Subscribe(owner, [&](AbsorbingGameResource& item) {
+        arrivals += fmt::format("{}{} ", item.GetNode().Name(), whirl.AbsorbingItemsCount());
+    });
+    for (const char* item : {"A", "B"}) whirl.AddItemToAbsorb(Find<AbsorbingGameResource>(item));
+    RunFor(1.35);
+    EXPECT_EQ(arrivals, "");
+    RunFor(0.15);
+    EXPECT_EQ(arrivals, "B2 A1 ");
+    EXPECT_EQ(whirl.AbsorbingItemsCount(), 0);
+    EXPECT_THAT(Find("A").Position(), IsNear({9, 0, 9}));
 }
 
 TEST_F(Resources, ItemsInFlightAreCreditedOnceAtAPauseALevelChangeAndAQuit) {
