@@ -1,6 +1,8 @@
+#include "engine/canvas/Text.h"
 #include "game/ads/AdsTest.h"
 #include "game/player/enemies/BaseEnemy.h"
 #include "game/world/potion/LuckyPotionController.h"
+#include "game/world/potion/TimerUI.h"
 #include "game/world/resources/IGameResourceDropService.h"
 
 namespace game {
@@ -68,6 +70,18 @@ TEST_F(LuckyBoost, RunsByTheWallClockWhetherTheGameIsOpenOrNot) {
     EXPECT_FALSE(IsRunning());
     Buy();
     EXPECT_EQ(Save().AnalyticsData.TotalRewardAdWatched.Value(), 3);
+}
+
+TEST_F(LuckyBoost, TheCountdownShowsMinutesAndSecondsButNoHours) {
+    Boot("[]");
+    TimerUI& timer = *Scene::FindFirst<TimerUI>();
+    for (const auto& [left, text] : {std::pair<std::chrono::milliseconds, const char*>{65min, "05:00"},
+                                     {59min + 59s, "59:59"},
+                                     {61500ms, "01:01"},
+                                     {0ms, "00:00"}}) {
+        timer.SetTimeUI(left);
+        EXPECT_EQ(Find<Text>("TimeLeft").GetText(), text);
+    }
 }
 
 TEST_F(LuckyBoost, ADroppedPotionStartsItAndNoOtherDropsForTenMinutes) {

@@ -156,6 +156,51 @@ TEST_F(Tiles, TheTileBeforeThePresentOneIsSavedAndIsWhereThePlayerReturns) {
               Asset<LocationData>::Load("Courtyard")->SkyColor());
 }
 
+TEST_F(Tiles, TheSkyBlendsToEachLocationAndBackButOnlyANewOneIsAnnounced) {
+    Boot(Islands);
+    Find<TileBehaviour>("North").Open(true);
+    int announced = 0;
+    Find<LocationColorChanger>("Colors").EnteredNewLocation.Subscribe(owner, [&] { ++announced; });
+    const auto sky = [] { return Asset<Material>::Load("DaySky")->GetColor("_SkyGradientBottom"); };
+    const Color garden = Asset<LocationData>::Load("Garden")->SkyColor();
+    const Color courtyard = Asset<LocationData>::Load("Courtyard")->SkyColor();
+    ASSERT_NE(garden, courtyard);
+    EXPECT_EQ(sky(), garden);
+
+    PutPlayerAt({0, 0, 12});
+    EXPECT_NE(sky(), courtyard) << "it blends";
+    RunFor(1);
+    EXPECT_EQ(sky(), courtyard);
+    PutPlayerAt({0, 0, 0});
+    RunFor(1);
+    EXPECT_EQ(sky(), garden);
+    EXPECT_EQ(announced, 1);
+}
+
+TEST_F(Tiles, PreviewFragmentsFloatWhileTimeStandsAndFlyInFromWhereTheyAre) {
+    Boot(Islands);
+    std::vector<Ref<FragmentBehaviour>> floating = Find("North").GetComponentsInChildren<FragmentBehaviour>();
+    ASSERT_FALSE(floating.empty());
+    std::vector<float> heights;
+    for (const auto& fragment : floating) heights.push_back(fragment->GetNode().LocalPosition().y);
+
+    Time::SetScale(0);
+    RunFor(0.5);
+    Time::SetScale(1);
+    for (std::size_t i = 0; i < floating.size(); ++i)
+        EXPECT_GT(std::abs(floating[i]->GetNode().LocalPosition().y - heights[i]), 0.01f) << i;
+
+    heights.clear();
+    for (const auto& fragment : floating) heights.push_back(fragment->GetNode().LocalPosition().y);
+    Find<TileBehaviour>("North").Open(false);
+    for (std::size_t i = 0; i < floating.size(); ++i)
+        EXPECT_EQ(floating[i]->GetNode().LocalPosition().y, heights[i]) << "stays where it floated";
+    for (const auto& fragment : Find("North").GetComponentsInChildren<FragmentBehaviour>(Search::IncludeInactive)) {
+        if (std::ranges::find(floating, fragment) == floating.end())
+            EXPECT_EQ(fragment->GetNode().LocalPosition().y, -1.5f);
+    }
+}
+
 TEST_F(Tiles, ZonesFireOnceOrEveryTimeAsTheirKindSays) {
     Boot(R"(
 - {name: Endless, template: VisibleZone, position: [9, 0, 0]}

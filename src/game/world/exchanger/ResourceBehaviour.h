@@ -29,10 +29,8 @@ public:
 
     GameResourceType PaidKind() const { return gameResourceForExchange; }
     GameResourceType ReceivedKind() const { return gameResourceAfterExchange; }
-    /// Units paid, and seconds waited, for each unit received.
+    /// Units paid for each unit received.
     float ExchangeRate() const { return exchangeRate; }
-    float ExchangeTime() const { return exchangeTime; }
-    int ExchangeCount() const { return exchangeCount; }
     const StationTimer& Timer() const { return timer; }
 
 private:
