@@ -12,6 +12,7 @@
 #include "game/player/presentation/Health.h"
 #include "game/player/presentation/PlayerAnimator.h"
 #include "game/player/skins/PlayerSkinBehaviour.h"
+#include "game/story/bubbles/ChatBubbleController.h"
 #include "game/ui/world/HealthBarUI.h"
 #include "game/world/resources/IGameResourceDropService.h"
 #include "game/world/resources/PlayerResourcesHolder.h"
@@ -35,6 +36,7 @@ void PlayerBehaviour::Describe(Fields& fields) {
     fields.Required("playerAudioController", playerAudioController);
     fields.Required("playerSkinBehaviour", playerSkinBehaviour);
     fields.Required("playerJoystickInput", playerJoystickInput);
+    fields.Required("chatBubbleController", chatBubbleController);
     fields.Required("_healthBarUI", _healthBarUI);
     fields.Required("_mesh", _mesh);
     fields.Required("_footParticles", _footParticles);

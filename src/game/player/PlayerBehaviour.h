@@ -7,6 +7,7 @@ namespace game {
 
 class AbsorbingGameResource;
 class CameraController;
+class ChatBubbleController;
 class Health;
 class HealthBarUI;
 class IGameFactory;
@@ -51,6 +52,8 @@ public:
     game::PlayerCombat& PlayerCombat() const { return *playerCombat; }
     game::PlayerSkinBehaviour& PlayerSkinBehaviour() const { return *playerSkinBehaviour; }
     PlayerAudioController& PlayerPlayerAudioControllerController() const { return *playerAudioController; }
+    /// The bubble over the wizard's head, through which they speak.
+    game::ChatBubbleController& ChatBubbleController() const { return *chatBubbleController; }
 
     /// Sends an item into the player's whirl. It is credited when it arrives.
     void PickUpResource(AbsorbingGameResource& absorbingGameResource, bool isRV, bool shouldPopUp);
@@ -129,6 +132,7 @@ private:
     Ref<PlayerAudioController> playerAudioController;
     Ref<game::PlayerSkinBehaviour> playerSkinBehaviour;
     Ref<PlayerJoystickInput> playerJoystickInput;
+    Ref<game::ChatBubbleController> chatBubbleController;
     Ref<HealthBarUI> _healthBarUI;
     Ref<Node> _mesh;
     Ref<Node> _footParticles;

@@ -1,10 +1,13 @@
+#include "engine/input/Input.h"
 #include "game/core/foundation/MenuUI.h"
 #include "game/player/feedback/TextVFX.h"
 #include "game/ui/banners/NewLocationUI.h"
 #include "game/ui/banners/TileProgressionUI.h"
+#include "game/ui/hud/ChainTextPopUp.h"
 #include "game/ui/hud/ResourceItemUI.h"
 #include "game/ui/panels/AnimatedPanelsScreenUI.h"
 #include "game/ui/panels/PopUpUI.h"
+#include "game/ui/panels/UIFlicker.h"
 #include "game/world/resources/IGameResourceDropService.h"
 #include "game/world/resources/PlayerResourcesHolder.h"
 #include "support/PlayTest.h"
@@ -125,6 +128,51 @@ TEST_F(Hud, BannersNoticesAndBubblesComeAndGo) {
     EXPECT_THAT(Texts(), testing::IsSupersetOf({"NEW SPELL UNLOCKED", "Sparks", "Mind the édge."}));
     RunFor(3.7);
     EXPECT_THAT(Texts(), Not(Contains(testing::AnyOf("Sparks", "No ADS Available", "Mind the édge."))));
+}
+
+TEST_F(Hud, EachPressOfPShowsTheNextTextAndAfterTheLastNone) {
+    Boot(R"(
+- name: Slides
+  Canvas: {}
+  ChainTextPopUp: {_text: Line, _messages: [Welcome, Goodbye]}
+  children: [{name: Line, template: Label, with: {text: Unseen}}])");
+    std::vector<bool> shown;
+    std::vector<std::string> said;
+    for (int press = 0; press < 4; ++press) {
+        Input::QueueKey(CharacterKey('p'));
+        RunFor(0.6);
+        shown.push_back(Find("Slides/Line").IsActive());
+        said.push_back(Find<Text>("Slides/Line").GetText());
+    }
+    EXPECT_THAT(shown, ElementsAre(true, true, false, false));
+    EXPECT_THAT(said, ElementsAre("Welcome", "Goodbye", "Goodbye", "Goodbye"));
+    EXPECT_FLOAT_EQ(Find("Slides/Line").LocalScale().x, 1);
+}
+
+TEST_F(Hud, AShineSweepsAfterItsFirstDelayAndAgainAfterEachPause) {
+    Boot(R"(
+- name: Button
+  Canvas: {}
+  UIFlicker: {isAutoStart: false, flickHolder: Shine, flickImage: [Shine/Gleam], flickDelay: [2, 2]}
+  children: [{name: Shine, children: [{name: Gleam, Image: {}}]}])");
+    auto& flicker = Find<UIFlicker>("Button");
+    const Node& shine = Find("Button/Shine");
+    const auto& gleam = Find<Image>("Button/Shine/Gleam");
+    flicker.StartFlicker();
+    RunFor(1.9);
+    EXPECT_EQ(gleam.Alpha(), 0);
+    RunFor(0.35);
+    EXPECT_NEAR(shine.LocalPosition().x, -125, 25);
+    RunFor(1.25);
+    EXPECT_FLOAT_EQ(shine.LocalPosition().x, 250);
+    EXPECT_FLOAT_EQ(gleam.Alpha(), 0.8f);
+    // Each round is the sweep and a pause of five seconds.
+    RunFor(4.75);
+    EXPECT_NEAR(shine.LocalPosition().x, -125, 25);
+
+    flicker.StopFlicker();
+    EXPECT_FALSE(flicker.IsFlicking());
+    EXPECT_EQ(gleam.Alpha(), 0);
 }
 
 } // namespace

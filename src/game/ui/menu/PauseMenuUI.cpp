@@ -129,7 +129,8 @@ void PauseMenuUI::Right() {
 
 void PauseMenuUI::Choose(int level) {
     if (isAuto) SetAuto(false);
-    // The quality controller follows the stored level; it also re-applies the preset when the level stays the same.
+    // The quality controller follows the stored level. The stored level always names the preset in force, since the
+    // automatic stepping stores each step, so a level that stays the same already has its preset.
     SetSprites(level, false);
 }
 
