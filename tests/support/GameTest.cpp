@@ -1,5 +1,6 @@
 #include "support/GameTest.h"
 
+#include "engine/content/ContentLibrary.h"
 #include "engine/content/Json.h"
 #include "engine/content/Yaml.h"
 #include "engine/platform/Preferences.h"
@@ -25,6 +26,7 @@ void GameTest::Boot(const std::string& nodes, LevelType level) {
 
 void GameTest::Launch() {
     for (const auto& [folder, yaml] : definitions) EngineTest::Define(folder, yaml);
+    for (const auto& [folder, name] : forgotten) Global<ContentLibrary>().Forget(folder, name);
     StartGame();
 }
 
@@ -46,6 +48,11 @@ void GameTest::WaitUntilReady() {
 void GameTest::Define(std::string_view folder, const std::string& yaml) {
     definitions.emplace_back(folder, yaml);
     EngineTest::Define(folder, yaml);
+}
+
+void GameTest::Forget(std::string_view folder, std::string_view name) {
+    forgotten.emplace_back(folder, name);
+    Global<ContentLibrary>().Forget(folder, name);
 }
 
 void GameTest::DefineLevel(LevelType level, const std::string& nodes) {

@@ -32,6 +32,8 @@ protected:
 
     /// Adds definitions to a content folder, for this run and every later one of the test.
     void Define(std::string_view folder, const std::string& yaml);
+    /// Takes a definition out of a content folder, for this run and every later one of the test.
+    void Forget(std::string_view folder, std::string_view name);
     /// Replaces a level's scene with this YAML list of nodes, plus what every level needs.
     void DefineLevel(LevelType level, const std::string& nodes);
 
@@ -52,6 +54,7 @@ protected:
 
 private:
     std::vector<std::pair<std::string, std::string>> definitions;
+    std::vector<std::pair<std::string, std::string>> forgotten;
 };
 
 } // namespace game

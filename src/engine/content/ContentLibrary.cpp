@@ -109,6 +109,11 @@ void ContentLibrary::Define(std::string_view folder, const std::string& yaml, st
     for (const DataValue& definition : defined->parsed->Items()) Open(folder).files[definition.Key()] = defined;
 }
 
+void ContentLibrary::Forget(std::string_view folder, std::string_view name) {
+    Folder& files = Open(folder);
+    if (const auto found = files.files.find(name); found != files.files.end()) files.files.erase(found);
+}
+
 std::shared_ptr<void> ContentLibrary::Cached(const std::type_info& type, const DataValue& reference,
                                              const Callback<std::shared_ptr<void>()>& load) {
     const auto [entry, isNew] = cache.try_emplace({type, reference.IsText() ? reference.Text() : WriteJson(reference)});

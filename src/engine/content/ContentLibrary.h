@@ -34,6 +34,8 @@ public:
 
     /// Adds the definitions of a YAML text, replacing those of the same name. Tests bring their content this way.
     void Define(std::string_view folder, const std::string& yaml, std::string_view file);
+    /// Takes a definition away, as though its file had never held it. Tests stand for a build without it this way.
+    void Forget(std::string_view folder, std::string_view name);
 
     /// The object that `load` makes of a reference. Equal references share one object, made at the first call.
     std::shared_ptr<void> Cached(const std::type_info& type, const DataValue& reference,

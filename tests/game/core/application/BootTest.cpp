@@ -127,13 +127,10 @@ TEST_F(Booting, AFaultySceneLeavesTheScreenUpAndTheSaveAlone) {
 
 TEST_F(Booting, ALevelWithoutASceneKeepsThePlayerWhereTheyAre) {
     Boot("[]");
-    // One of the levels after the hub that this build does not have yet, the last of them first.
-    const std::array later{LevelType::Village, LevelType::Bank,       LevelType::Tower,
-                           LevelType::Sewer,   LevelType::DarkForest, LevelType::MagicChamber};
-    const auto* missing = std::ranges::find_if(
-        later, [](LevelType level) { return !Scene::Exists(*AssetKeys::SceneKeys::LevelTypeToAssetKey(level)); });
-    if (missing == later.end()) GTEST_SKIP() << "every level has its scene";
-    const LevelType level = *missing;
+    // A build that lacks one of its levels' scenes.
+    const LevelType level = LevelType::Village;
+    Forget(Scene::Folder, *AssetKeys::SceneKeys::LevelTypeToAssetKey(level));
+    ASSERT_FALSE(Scene::Exists(*AssetKeys::SceneKeys::LevelTypeToAssetKey(level)));
     Request(level);
     RunFor(2);
     ExpectError(fmt::format("no scene for the level {}", EnumName(level)));
