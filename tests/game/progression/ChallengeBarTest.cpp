@@ -250,6 +250,9 @@ TEST_F(ChallengeBar, CountsTimeAwayFromTheSavedStamp) {
              Case{Restarted, 0, 100, 200, Restarted, 0, 14400, false},
              Case{Restarted, 0, 1000, 300, Restarted, 0, 700, false},
              Case{Restarted, 0, 100, 14400, Active, 14400, 0, true},
+             // A clock set back a day gives no time away, rather than a day more.
+             Case{Active, 900, 0, -86400, Active, 900, 0, false},
+             Case{Restarted, 0, 1000, -86400, Restarted, 0, 1000, false},
          }) {
         preparedSave = {};
         preparedSave.ChallengeBarData.statusType.SetValue(status);

@@ -100,6 +100,13 @@ TEST_F(DialogueBox, TypesALineInTheSpeakersColourAndGoesOnASecondAfterTheLastLet
     EXPECT_TRUE(HasEnded());
 }
 
+TEST_F(DialogueBox, ASpeakersNameShowsAsItIsWrittenTagsAndAll) {
+    BootBox("waitForInput: false");
+    Find<DialogueActor>("Owl").SetName("<b>Owl</b> & <color=red>co");
+    Play("Ten");
+    EXPECT_EQ(Find<Text>("Box/Name").ShownText(), "<b>Owl</b> & <color=red>co");
+}
+
 TEST_F(DialogueBox, ATapShowsTheWholeLineAndTheBoxStillWaitsItsSecond) {
     BootBox("skipOnInput: true, waitForInput: false");
     Play("Ten");

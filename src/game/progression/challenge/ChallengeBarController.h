@@ -43,8 +43,6 @@ public:
         UpdateProgress();
     }
 
-    int CurrentProgress() const { return _currentProgress; }
-
 private:
     LegacyChallengeBarData& Data() const { return _saveLoadService->Data().ChallengeBarData; }
 

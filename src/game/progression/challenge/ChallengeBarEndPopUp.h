@@ -16,8 +16,6 @@ public:
 
     void Init();
 
-    const std::vector<Template>& ElementTemplates() const { return challengeBarProgressElementViewsTemplates; }
-
 private:
     void OnDestroyed() override;
     void Close();

@@ -1,5 +1,7 @@
 #include "game/progression/challenge/ChallengeBarHelpers.h"
 
+#include <limits>
+
 #include "game/core/helpers/NumberTexts.h"
 #include "game/core/time/ApplicationTimeStampService.h"
 
@@ -53,8 +55,9 @@ std::optional<int> OfflineSeconds(ISaveLoadService& saveLoadService) {
     const std::optional<LocalTime> stamp =
         ApplicationTimeStampService::ParseTimeStamp(saveLoadService.Data().AnalyticsData.ApplicationTimeStamp.Value());
     if (!stamp) return std::nullopt;
-    return static_cast<int>(
-        std::chrono::duration_cast<std::chrono::seconds>(Global<Clock>().LocalNow() - *stamp).count());
+    const auto away = std::chrono::duration_cast<std::chrono::seconds>(Global<Clock>().LocalNow() - *stamp).count();
+    // A clock set back is no time away: it must not lengthen a period or a lock beyond what was left of it.
+    return static_cast<int>(std::clamp<decltype(away)>(away, 0, std::numeric_limits<int>::max()));
 }
 
 std::optional<ChallengeBarRewardType> RewardTypeOf(const Template& view, std::string_view component,

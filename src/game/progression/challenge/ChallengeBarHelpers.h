@@ -18,7 +18,7 @@ int ResourceTypeToExp(GameResourceType type);
 /// "+25%" for a perk, "x999" or "x1.5K" for a count.
 std::string GetCountFormatByRewardType(ChallengeBarRewardType type, int count);
 
-/// The whole seconds since the saved time stamp; nothing when the stamp cannot be read.
+/// The whole seconds since the saved time stamp, 0 when it lies ahead; nothing when the stamp cannot be read.
 std::optional<int> OfflineSeconds(ISaveLoadService& saveLoadService);
 
 /// The reward kind that a view template is for, read from the `field` of its root's `component`, without making a copy.

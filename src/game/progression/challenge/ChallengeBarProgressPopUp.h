@@ -34,8 +34,6 @@ public:
     void Hide();
 
     bool IsShown() const { return _isShown; }
-    /// The element templates, for the content check.
-    const std::vector<Template>& ElementTemplates() const { return challengeBarProgressElementViewsTemplates; }
 
 private:
     void OnDestroyed() override;

@@ -71,7 +71,6 @@ public:
 
     Node& BarTransform() const { return *barTransform; }
     game::ChallengeBarMissionView& ChallengeBarMissionView() const { return *challengeBarMissionView; }
-    Button& ProgressPopUpButton() const { return *progressPopUpButton; }
 
     Event<> OnprogressPopUpButtonClicked;
 

@@ -33,6 +33,8 @@ void DialogueUGUI::Describe(Fields& fields) {
 }
 
 void DialogueUGUI::OnWake() {
+    // A speaker's name is shown as it is written: the player typed their own.
+    actorName->SetLiteral(true);
     Subscribe();
     subtitlesGroup->GetNode().SetActive(false);
     optionsGroup->GetNode().SetActive(false);

@@ -19,8 +19,6 @@ public:
     void Describe(Fields& fields) override;
     void Construct(IGameFactory& gameFactory) { _gameFactory = &gameFactory; }
 
-    /// Until the scene lets him go, the demon can neither see, hurt nor be hit.
-    bool IsDemonHarmless() const { return _isDemonHarmless; }
     PlayerTriggerZone& Zone() const { return *playerTriggerZone; }
     BaseEnemy& Demon() const { return *baseEnemy; }
 
