@@ -189,13 +189,13 @@ TEST_F(Exchanger, ThePanelServesOnlyTheStationThatThePlayerCameToLast) {
     EXPECT_EQ(Timer().State(), StationState::Claimable);
 }
 
-TEST_F(Exchanger, TheOfferFollowsTheStationButStaysOnTheScreen) {
+TEST_F(Exchanger, TheOfferFollowsTheStationButStaysOnTheScreenAndOffTheButtons) {
     BootWith(Stations);
     Visit("Eggs");
     RunFor(2);
     const Node& offer = Find("ExchangePanel/Offer");
     const float before = offer.Position().x;
-    Find("Eggs/PanelAnchor").SetLocalPosition({1, 2.6f, 0.6f});
+    Find("Eggs/PanelAnchor").SetLocalPosition({3, 2.6f, 0.6f});
     Step(2);
     EXPECT_GT(offer.Position().x, before + 10);
 
@@ -204,6 +204,15 @@ TEST_F(Exchanger, TheOfferFollowsTheStationButStaysOnTheScreen) {
     const Rect rect = canvas::ScreenRect(offer).value();
     EXPECT_LE(rect.position.x + rect.size.x, 540);
     EXPECT_LE(rect.position.y + rect.size.y, 960);
+
+    // Far to the left and high up it still leaves the side buttons and the counters uncovered.
+    Find("Eggs/PanelAnchor").SetLocalPosition({-30, 9, 0});
+    Step(2);
+    const Rect left = canvas::ScreenRect(offer).value();
+    const Rect settings = canvas::ScreenRect(Find("SettingsButton")).value();
+    const Rect counters = canvas::ScreenRect(Find("Resources")).value();
+    EXPECT_GE(left.position.x, settings.position.x + settings.size.x);
+    EXPECT_LE(left.position.y + left.size.y, counters.position.y);
     WalkAway();
     EXPECT_FALSE(offer.IsLive());
 }
