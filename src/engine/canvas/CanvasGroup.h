@@ -17,7 +17,6 @@ public:
     bool IsInteractable() const { return interactable; }
     void SetInteractable(bool value) { interactable = value; }
     /// While false, touches pass through everything below.
-    bool BlocksInput() const { return blocksInput; }
     void SetBlocksInput(bool value) { blocksInput = value; }
     /// Sets both of these switches.
     void SetTakesInput(bool value) { interactable = blocksInput = value; }

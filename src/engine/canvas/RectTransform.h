@@ -45,7 +45,6 @@ public:
     Vec2 Size() const;
     void SetSize(Vec2 value);
     /// The size beyond the span between the anchors: the whole size where they coincide.
-    Vec2 ExtraSize() const { return extraSize; }
     void SetExtraSize(Vec2 value);
 
     /// The bottom-left corner's offset from its anchor, and the top-right corner's from its own.

@@ -28,7 +28,6 @@ public:
     /// A literal text shows tags as they are written. Whatever a player typed belongs in one.
     void SetLiteral(bool value);
 
-    float FontSize() const { return style.size; }
     void SetFontSize(float value);
     /// The room that the text takes as it is laid out now.
     Vec2 PreferredSize() const;

@@ -74,7 +74,6 @@ public:
 
     /// While this is off, a finger that comes down beside another is ignored. It starts on.
     static void SetMultiTouch(bool value) { Global<Input>().multiTouch = value; }
-    static bool IsMultiTouch() { return Global<Input>().multiTouch; }
 
     static void QueuePress(Vec2 position, int pointerId = 0);
     static void QueueMove(Vec2 position, int pointerId = 0);

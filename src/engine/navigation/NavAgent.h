@@ -14,7 +14,6 @@ public:
 
     /// Starts a walk, which ends as near to the point as the agent can get. A disabled agent ignores it.
     void SetDestination(Vec3 point);
-    Vec3 Destination() const { return destination; }
 
     /// True from `SetDestination` until the way has been planned, which follows the frame's `OnFrame` hooks.
     bool IsPathPending() const { return state == State::Pending; }

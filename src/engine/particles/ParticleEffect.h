@@ -34,7 +34,6 @@ public:
     std::vector<Vec3> ParticlePositions() const;
 
     /// How fast the effect's own time runs; 1 unless content says otherwise.
-    float SimulationSpeed() const { return simulationSpeed; }
     void SetSimulationSpeed(float value) { simulationSpeed = std::max(value, 0.0f); }
 
     /// Blows a hole into a fog: particles nearer to the node than "_Distance" fade, and are gone a further

@@ -11,9 +11,7 @@ public:
     void Describe(Fields& fields) override;
 
     /// A kinematic body moves only when its node is moved. Becoming one ends all motion.
-    bool IsKinematic() const { return isKinematic; }
     void SetKinematic(bool value);
-    bool UsesGravity() const { return useGravity; }
     void SetUseGravity(bool value) { useGravity = value; }
 
     Vec3 Velocity() const { return velocity; }

@@ -14,7 +14,6 @@ public:
     /// Drops control characters and whatever is beyond the length limit.
     void SetText(std::string_view value);
 
-    bool IsFocused() const { return focused; }
     void SetFocused(bool value);
 
     /// Raised for every change, by typing or from code.

@@ -14,6 +14,7 @@
 #include "game/ads/pedestals/AdResourcePedestalBehaviour.h"
 #include "game/core/application/AssetKeys.h"
 #include "game/core/application/StartupInstaller.h"
+#include "game/core/content/Renewal.h"
 #include "game/core/foundation/MenuUI.h"
 #include "game/core/helpers/IdProperty.h"
 #include "game/core/level/GameInstaller.h"
@@ -72,10 +73,7 @@ namespace game::ContentRules {
 
 namespace {
 
-constexpr std::size_t CatalogueSize = 23;
 constexpr std::size_t FacultyCount = 4;
-constexpr std::size_t LeastLevels = 100;
-constexpr std::string_view LevelTable = "WizardLevels";
 /// The dream's stair, as its template lays it out.
 constexpr float StairHalfLength = 2.2f;
 constexpr float StairHalfWidth = 2.5f;
@@ -623,138 +621,12 @@ void CheckIntroEnemies(const Node& scene, const Context& context) {
     for (const auto& fight : All<BossFightBehaviour>(scene)) CheckStoryEnemy(context, *fight, fight->Boss().GetNode());
 }
 
-/// A way from one tile to another: an opener, or a ride or a jump that opens the tile that it leads to.
-struct Way {
-    const TileBehaviour* from;
-    const TileBehaviour* to;
-    const TileOpenerBehaviour* opener;
-};
-
-std::vector<Way> Ways(const Node& scene) {
-    std::vector<Way> ways;
-    for (const auto& opener : All<TileOpenerBehaviour>(scene))
-        ways.push_back({opener->GetNode().GetComponentInParents<TileBehaviour>(), &opener->TargetTile(), opener.Get()});
-    for (const auto& cart : All<CartTeleporter>(scene)) {
-        if (cart->TargetTile())
-            ways.push_back({cart->GetNode().GetComponentInParents<TileBehaviour>(), cart->TargetTile(), nullptr});
-    }
-    for (const auto& teleport : All<PlayerTeleport>(scene)) {
-        if (teleport->TileToOpen())
-            ways.push_back(
-                {teleport->GetNode().GetComponentInParents<TileBehaviour>(), teleport->TileToOpen(), nullptr});
-    }
-    return ways;
-}
-
-/// The tiles that can be open before `unpaid` is paid: those open at the start, and all that other ways lead to.
-std::set<const TileBehaviour*> OpenWithout(const Node& scene, const std::vector<Way>& ways,
-                                           const TileOpenerBehaviour* unpaid) {
-    std::set<const TileBehaviour*> open;
-    for (const Ref<TileBehaviour>& tile : All<TileBehaviour>(scene)) {
-        if (tile->OpenOnStart()) open.insert(tile.Get());
-    }
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (const Way& way : ways) {
-            if (way.opener != unpaid && open.contains(way.from)) changed |= open.insert(way.to).second;
-        }
-    }
-    return open;
-}
-
-/// The kinds that can be had again and again on these tiles: from a source that a wand level found there can strike,
-/// from an enemy that is no boss, or from an exchanger that takes a kind that can itself be had so. Advertisements
-/// count for nothing.
-std::set<GameResourceType> Renewable(const Node& scene, const std::set<const TileBehaviour*>& open) {
-    const auto isOpen = [&](const Node& node) { return open.contains(node.GetComponentInParents<TileBehaviour>()); };
-    const bool canUpgrade =
-        std::ranges::any_of(All<WandUpgrade>(scene), [&](const auto& upgrader) { return isOpen(upgrader->GetNode()); });
-    std::set<GameResourceType> kinds;
-    const auto yields = [&](const ResourceDropProperty& drop) {
-        if (!drop.AdDrop() && drop.DropCount() > 0) kinds.insert(drop.GameResourceType());
-    };
-    for (const auto& source : All<GameResourceSourceBehaviour>(scene)) {
-        if (!isOpen(source->GetNode()) || (source->WandLevelNeeded() > 1 && !canUpgrade)) continue;
-        yields(source->DropPerHit());
-        yields(source->DropOnDeath());
-    }
-    for (const auto& spawner : All<EnemySpawner>(scene)) {
-        if (isOpen(spawner->GetNode()) && !spawner->IsBoss()) yields(spawner->Enemy().Drop());
-    }
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (const auto& exchanger : All<ResourceBehaviour>(scene)) {
-            if (isOpen(exchanger->GetNode()) && kinds.contains(exchanger->PaidKind()))
-                changed |= kinds.insert(exchanger->ReceivedKind()).second;
-        }
-    }
-    return kinds;
-}
-
-/// A crossing that carries the player from one tile to another and not back by itself: a ride, a jump, a lift or a
-/// wall that rises behind them. `from` is null where it starts off the tiles.
-struct Crossing {
-    const TileBehaviour* from;
-    const TileBehaviour* to;
-};
-
-std::vector<Crossing> Crossings(const Node& scene) {
-    std::vector<Crossing> crossings;
-    const auto tileOf = [](const Node& node) { return node.GetComponentInParents<TileBehaviour>(); };
-    for (const auto& cart : All<CartTeleporter>(scene)) {
-        if (const CartTeleporter* target = cart->TargetTeleporter())
-            crossings.push_back({tileOf(cart->GetNode()), tileOf(target->GetNode())});
-    }
-    for (const auto& teleport : All<PlayerTeleport>(scene)) {
-        const TileBehaviour* landing = tileOf(teleport->Target());
-        crossings.push_back({tileOf(teleport->GetNode()), landing ? landing : teleport->TileToOpen()});
-    }
-    for (const auto& lift : All<FloatingIsland>(scene)) crossings.push_back({tileOf(lift->GetNode()), lift->FarSide()});
-    for (const auto& wall : All<MagicBarrierBehaviour>(scene)) crossings.push_back({nullptr, wall->FarSide()});
-    std::erase_if(crossings, [](const Crossing& crossing) { return !crossing.to || crossing.from == crossing.to; });
-    return crossings;
-}
-
-/// The tiles that the player can walk to from `start` among the open ones: back and forth through the openers, and
-/// onward over the crossings.
-std::set<const TileBehaviour*> Reach(const TileBehaviour* start, const std::vector<Way>& ways,
-                                     const std::vector<Crossing>& crossings,
-                                     const std::set<const TileBehaviour*>& open) {
-    std::set<const TileBehaviour*> reached{start};
-    const auto step = [&](const TileBehaviour* from, const TileBehaviour* to) {
-        return reached.contains(from) && open.contains(to) && reached.insert(to).second;
-    };
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (const Way& way : ways) {
-            if (way.opener) changed |= step(way.from, way.to) || step(way.to, way.from);
-        }
-        for (const Crossing& crossing : crossings) changed |= step(crossing.from, crossing.to);
-    }
-    return reached;
-}
-
-/// Whatever a way costs, a key aside, can be had again on the tiles that can be open before it is paid; beyond a
-/// crossing that has no way back, on its far side.
+/// Whatever a way costs, a key aside, can be had again on the tiles that can be open before it is paid.
 void CheckRenewal(const Node& scene, const Context& context) {
-    const std::vector<Way> ways = Ways(scene);
-    const std::vector<Crossing> crossings = Crossings(scene);
-    for (const auto& opener : All<TileOpenerBehaviour>(scene)) {
-        const TileBehaviour* tile = opener->GetNode().GetComponentInParents<TileBehaviour>();
-        std::set<const TileBehaviour*> open = OpenWithout(scene, ways, opener.Get());
-        if (!open.contains(tile)) continue;
-        for (const Crossing& crossing : crossings) {
-            const std::set<const TileBehaviour*> beyond = Reach(crossing.to, ways, crossings, open);
-            if (!beyond.contains(tile) || (crossing.from && beyond.contains(crossing.from))) continue;
-            std::erase_if(open, [&](const TileBehaviour* other) { return !beyond.contains(other); });
-        }
-        const std::set<GameResourceType> kinds = Renewable(scene, open);
-        for (const TileOpenerData& cost : opener->Costs()) {
-            if (cost.GameResourceType() == GameResourceType::Key || kinds.contains(cost.GameResourceType())) continue;
-            Fault(context, *opener,
-                  fmt::format("the opener '{}' asks for {}, which cannot be had again before it opens",
-                              opener->GetNode().Path(), EnumName(cost.GameResourceType())));
-        }
+    for (const auto& [opener, kind] : UnrenewableCosts(scene)) {
+        Fault(context, *opener,
+              fmt::format("the opener '{}' asks for {}, which cannot be had again before it opens",
+                          opener->GetNode().Path(), EnumName(kind)));
     }
 }
 
@@ -810,107 +682,6 @@ void CheckScene(std::string_view name, const Node& scene, const Report& report) 
     CheckGround(scene, context);
     CheckTileThings(scene, context);
     CheckRenewal(scene, context);
-}
-
-namespace {
-
-/// A template that the game copies while it runs, with the first of this component in it.
-template <class T>
-std::pair<std::unique_ptr<Node>, T*> BuildTemplate(std::string_view name) {
-    const DataValue node = Global<ContentLibrary>().ExpandNode(DataValue::Map().Set("template", name));
-    std::unique_ptr<Node> built = NodeBuilder::Build({&node, 1});
-    T* component = built->GetComponentInChildren<T>(Search::IncludeInactive);
-    return {std::move(built), component};
-}
-
-/// The names of the enumerators of `E` that no entry is for.
-template <class E, class List, class TypeOf>
-std::vector<std::string_view> Uncovered(const List& entries, TypeOf typeOf) {
-    std::vector<std::string_view> missing;
-    for (std::size_t value = 0; value < EnumNames<E>().size(); ++value) {
-        const auto has = [&](const auto& entry) { return static_cast<std::size_t>(typeOf(entry)) == value; };
-        if (std::ranges::none_of(entries, has)) missing.push_back(EnumNames<E>()[value]);
-    }
-    return missing;
-}
-
-void CheckSpells(const Report& report) {
-    const auto [built, spells] = BuildTemplate<SpellsController>(AssetKeys::TemplateKeys::SpellsController);
-    if (!spells) return report(ContentError({}, "there is no spells controller"));
-    const auto check = [&report, at = spells->Place()](std::string_view what,
-                                                       const std::vector<std::string_view>& missing) {
-        if (!missing.empty())
-            report(ContentError(at, fmt::format("the {} pools lack {}", what, fmt::join(missing, ", "))));
-    };
-    const auto type = [](const auto& pool) { return pool.Type(); };
-    check("spell", Uncovered<SpellProjectileType>(spells->SpellPools(), type));
-    check("spawn", Uncovered<SpellSpawnType>(spells->SpawnPools(), type));
-    check("hit", Uncovered<SpellHitType>(spells->HitPools(), type));
-}
-
-void CheckCamera(const Report& report) {
-    const auto [built, camera] = BuildTemplate<CameraController>(AssetKeys::TemplateKeys::CameraControllerKey);
-    if (!camera) return report(ContentError({}, "there is no camera rig"));
-    const auto missing =
-        Uncovered<PointOfView>(camera->CameraPoints(), [](const CameraPoint& point) { return point.pointOfView; });
-    if (!missing.empty())
-        report(ContentError(camera->Place(), fmt::format("the camera rig lacks {}", fmt::join(missing, ", "))));
-}
-
-void CheckLevelTable(const Report& report) {
-    const Asset<LevelUpData> table = Asset<LevelUpData>::Load(LevelTable);
-    const SourcePlace place = Global<ContentLibrary>().Find(LevelUpData::Folder, LevelTable).Place();
-    if (table->levelInfos.size() < LeastLevels)
-        report(ContentError(
-            place, fmt::format("the level table has {} rows, not {} or more", table->levelInfos.size(), LeastLevels)));
-    for (std::size_t row = 0; row < table->levelInfos.size(); ++row) {
-        const std::size_t perks = table->levelInfos[row].perks.size();
-        if (perks < 2 || perks > 3)
-            report(ContentError(place, fmt::format("level {} offers {} perks, not two or three", row + 1, perks)));
-    }
-}
-
-/// The bar takes its missions in the order of their numbers, and finds the next one by its number.
-void CheckChallengeMissions(const Report& report) {
-    ContentLibrary& library = Global<ContentLibrary>();
-    std::map<int, std::string_view> numbered;
-    for (const std::string_view name : library.Names(ScriptableChallengeBarMissionModel::Folder)) {
-        const SourcePlace place = library.Find(ScriptableChallengeBarMissionModel::Folder, name).Place();
-        int number = 0;
-        try {
-            number = Asset<ScriptableChallengeBarMissionModel>::Load(name)->SequenceNumber();
-        } catch (const ContentError&) {
-            continue; // Reported where the mission itself is checked.
-        }
-        if (const auto [other, added] = numbered.emplace(number, name); !added)
-            report(ContentError(place, fmt::format("{} has the sequenceNumber {} of {}", name, number, other->second)));
-    }
-    int expected = 1;
-    for (const auto& [number, name] : numbered) {
-        if (number != expected) {
-            const SourcePlace place = library.Find(ScriptableChallengeBarMissionModel::Folder, name).Place();
-            report(ContentError(place, fmt::format("the missions skip from {} to {}", expected - 1, number)));
-        }
-        expected = number + 1;
-    }
-}
-
-} // namespace
-
-void CheckShared(const Report& report) {
-    CheckSpells(report);
-    CheckCamera(report);
-    CheckLevelTable(report);
-    CheckChallengeMissions(report);
-    const auto [built, pool] =
-        BuildTemplate<GameResourceModelsPool>(AssetKeys::TemplateKeys::GameResourceModelsPoolKey);
-    if (!pool) return report(ContentError({}, "there is no catalogue of resources"));
-    std::set<game::GameResourceType> kinds;
-    for (const auto& model : pool->ScriptableGameResourceModels()) kinds.insert(model->GameResourceType());
-    if (kinds.size() != CatalogueSize || pool->ScriptableGameResourceModels().size() != CatalogueSize) {
-        report(ContentError(pool->Place(), fmt::format("the catalogue holds {} kinds of resource, not {}", kinds.size(),
-                                                       CatalogueSize)));
-    }
 }
 
 } // namespace game::ContentRules

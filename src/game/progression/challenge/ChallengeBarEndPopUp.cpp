@@ -10,6 +10,7 @@ namespace game {
 namespace {
 
 using ChallengeBarHelpers::FadeDuration;
+using ChallengeBarHelpers::FadeTo;
 constexpr float ButtonPulseScale = 1.2f;
 constexpr float PulseDuration = 1.4f;
 constexpr float TitleJumpHeight = 25;
@@ -58,10 +59,7 @@ void ChallengeBarEndPopUp::Close() {
     _isPausing = false;
     continueButton->OnClicked.Clear();
     canvasGroup->SetTakesInput(false);
-    tween::Kill(*canvasGroup);
-    tween::Fade(*canvasGroup, 0, FadeDuration).SetEase(Ease::Linear).SetUnscaled().OnComplete(*this, [this] {
-        GetNode().Destroy();
-    });
+    FadeTo(*canvasGroup, 0).OnComplete(*this, [this] { GetNode().Destroy(); });
 }
 
 void ChallengeBarEndPopUp::OnDestroyed() {

@@ -13,6 +13,11 @@ constexpr int LargeCount = 1000;
 
 } // namespace
 
+Tween FadeTo(CanvasGroup& group, float alpha) {
+    tween::Kill(group);
+    return tween::Fade(group, alpha, FadeDuration).SetEase(Ease::Linear).SetUnscaled();
+}
+
 int ResourceTypeToExp(GameResourceType type) {
     using enum GameResourceType;
     switch (type) {

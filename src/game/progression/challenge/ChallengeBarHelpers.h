@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/scene/Template.h"
 #include "game/core/save/ISaveLoadService.h"
 #include "game/progression/challenge/ScriptableChallengeBarMissionModel.h"
@@ -11,6 +12,10 @@ inline constexpr int ChallengeBarActiveDurationInSeconds = 14400;
 inline constexpr int ChallengeBarReloadDurationInSeconds = 14400;
 /// How long the bar's pop-ups and views take to fade in or out.
 inline constexpr float FadeDuration = 0.75f;
+
+/// Fades a pop-up or view to `alpha` evenly in `FadeDuration`, also while the game is paused, in place of any fade of
+/// the group that is under way.
+Tween FadeTo(CanvasGroup& group, float alpha);
 
 /// The points that one collected unit of a resource earns; kinds without an entry earn none.
 int ResourceTypeToExp(GameResourceType type);

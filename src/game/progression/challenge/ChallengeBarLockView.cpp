@@ -7,7 +7,7 @@ namespace game {
 
 namespace {
 
-using ChallengeBarHelpers::FadeDuration;
+using ChallengeBarHelpers::FadeTo;
 
 } // namespace
 
@@ -17,15 +17,11 @@ void ChallengeBarLockView::Describe(Fields& fields) {
 }
 
 void ChallengeBarLockView::Show() {
-    tween::Kill(*canvasGroup);
-    tween::Fade(*canvasGroup, 1, FadeDuration).SetEase(Ease::Linear).SetUnscaled();
+    FadeTo(*canvasGroup, 1);
 }
 
 void ChallengeBarLockView::Destroy() {
-    tween::Kill(*canvasGroup);
-    tween::Fade(*canvasGroup, 0, FadeDuration).SetEase(Ease::Linear).SetUnscaled().OnComplete(*this, [this] {
-        GetNode().Destroy();
-    });
+    FadeTo(*canvasGroup, 0).OnComplete(*this, [this] { GetNode().Destroy(); });
 }
 
 void ChallengeBarLockView::UpdateTimerText(double durationInSeconds) {

@@ -9,7 +9,7 @@ namespace game {
 
 namespace {
 
-using ChallengeBarHelpers::FadeDuration;
+using ChallengeBarHelpers::FadeTo;
 
 } // namespace
 
@@ -25,15 +25,13 @@ void ChallengeBarInfoPopUp::Init() {
 }
 
 void ChallengeBarInfoPopUp::Show() {
-    tween::Kill(*canvasGroup);
-    tween::Fade(*canvasGroup, 1, FadeDuration).SetEase(Ease::Linear).SetUnscaled();
+    FadeTo(*canvasGroup, 1);
     canvasGroup->SetTakesInput(true);
 }
 
 void ChallengeBarInfoPopUp::Hide() {
     canvasGroup->SetTakesInput(false);
-    tween::Kill(*canvasGroup);
-    tween::Fade(*canvasGroup, 0, FadeDuration).SetEase(Ease::Linear).SetUnscaled();
+    FadeTo(*canvasGroup, 0);
 }
 
 void ChallengeBarProgressPopUp::Describe(Fields& fields) {
@@ -69,9 +67,8 @@ void ChallengeBarProgressPopUp::Init() {
 void ChallengeBarProgressPopUp::Show() {
     _isShown = true;
     Time::SetScale(0);
-    tween::Kill(*canvasGroup);
     canvasGroup->SetAlpha(0);
-    tween::Fade(*canvasGroup, 1, FadeDuration).SetEase(Ease::Linear).SetUnscaled();
+    FadeTo(*canvasGroup, 1);
     canvasGroup->SetTakesInput(true);
 
     const LegacyChallengeBarData& data = _saveLoadService->Data().ChallengeBarData;
@@ -91,8 +88,7 @@ void ChallengeBarProgressPopUp::Hide() {
     _isShown = false;
     Time::SetScale(1);
     canvasGroup->SetTakesInput(false);
-    tween::Kill(*canvasGroup);
-    tween::Fade(*canvasGroup, 0, FadeDuration).SetEase(Ease::Linear).SetUnscaled();
+    FadeTo(*canvasGroup, 0);
 }
 
 void ChallengeBarProgressPopUp::OnLevelLoaded() {

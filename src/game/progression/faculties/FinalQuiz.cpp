@@ -1,13 +1,12 @@
 #include "game/progression/faculties/FinalQuiz.h"
 
 #include "engine/physics/Collider.h"
-#include "game/core/application/ApplicationStateMachine.h"
 #include "game/core/foundation/MenuUI.h"
 #include "game/core/level/IGameFactory.h"
+#include "game/core/level/LevelExit.h"
 #include "game/core/save/ISaveLoadService.h"
 #include "game/player/PlayerBehaviour.h"
 #include "game/player/camera/CameraController.h"
-#include "game/services/analytics/IAnalyticsService.h"
 
 namespace game {
 
@@ -42,9 +41,8 @@ void FinalQuiz::FacultySelected(FacultyType id) {
     level.PlayerBehaviour().SetIsControllEnabled(true);
     MenuUI::Instance()->UIHolder().SetActive(true);
     level.CameraController().SetTarget(level.PlayerBehaviour().GetNode(), PointOfView::PlayerDefault, false);
-    _saveLoadService->Data().QuestsData.LastCompleteLevel.SetValue(level.CurrentLevel());
-    _analyticsService->CompleteStageEvent();
-    _applicationStateMachine->Enter<GameState>(LevelType::Hub, LoadingScreenType::Default);
+    LeaveCompletedLevel(level.CurrentLevel(), LevelType::Hub, *_saveLoadService, *_analyticsService,
+                        *_applicationStateMachine);
 }
 
 REGISTER_COMPONENT(FinalQuiz);

@@ -1,13 +1,11 @@
 #include "game/story/quests/DialogueToNextLevel.h"
 
 #include "engine/physics/Collider.h"
-#include "game/core/application/ApplicationStateMachine.h"
 #include "game/core/foundation/MenuUI.h"
 #include "game/core/level/IGameFactory.h"
-#include "game/core/save/ISaveLoadService.h"
+#include "game/core/level/LevelExit.h"
 #include "game/player/PlayerBehaviour.h"
 #include "game/player/camera/CameraController.h"
-#include "game/services/analytics/IAnalyticsService.h"
 
 namespace game {
 
@@ -47,9 +45,8 @@ void DialogueToNextLevel::OnTriggerExited(Collider& other) {
 }
 
 void DialogueToNextLevel::Leave() {
-    _saveLoadService->Data().QuestsData.LastCompleteLevel.SetValue(_gameFactory->GameController().CurrentLevel());
-    _analyticsService->CompleteStageEvent();
-    _applicationStateMachine->Enter<GameState>(levelType, LoadingScreenType::Default);
+    LeaveCompletedLevel(_gameFactory->GameController().CurrentLevel(), levelType, *_saveLoadService, *_analyticsService,
+                        *_applicationStateMachine);
 }
 
 REGISTER_COMPONENT(DialogueToNextLevel);

@@ -1,10 +1,8 @@
 #include "game/world/entities/LevelLoaderBehaviour.h"
 
-#include "game/core/application/ApplicationStateMachine.h"
 #include "game/core/level/IGameFactory.h"
-#include "game/core/save/ISaveLoadService.h"
+#include "game/core/level/LevelExit.h"
 #include "game/player/PlayerBehaviour.h"
-#include "game/services/analytics/IAnalyticsService.h"
 
 namespace game {
 
@@ -38,9 +36,8 @@ Task<> LevelLoaderBehaviour::Leave() {
     if (teleportSound) teleportSound->Play();
     co_await Delay(TeleportTime);
 
-    _saveLoadService->Data().QuestsData.LastCompleteLevel.SetValue(_gameFactory->GameController().CurrentLevel());
-    _analyticsService->CompleteStageEvent();
-    _applicationStateMachine->Enter<GameState>(levelType, LoadingScreenType::Default);
+    LeaveCompletedLevel(_gameFactory->GameController().CurrentLevel(), levelType, *_saveLoadService, *_analyticsService,
+                        *_applicationStateMachine);
 }
 
 REGISTER_COMPONENT(LevelLoaderBehaviour);
