@@ -22,6 +22,16 @@ if(WANDISLE_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(WANDISLE_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+        message(FATAL_ERROR "The fuzz targets need Clang's libFuzzer.")
+    endif()
+    # The sanitizers of the sanitize preset, and the coverage that guides the fuzzer, in every object.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_definitions(WANDISLE_SANITIZE _GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE AND CMAKE_CXX_COMPILER_ID STREQUAL Clang)
     # The sloppiness is what ccache needs to cache files that use a precompiled header; the base folder lets two

@@ -53,6 +53,7 @@ Driver::Command Driver::FindCommand(std::string_view name) {
         {"shot", &Driver::Shot},
         {"frames", &Driver::Frames},
         {"state", &Driver::State},
+        {"memory", &Driver::Memory},
         {"level", &Driver::Level},
         {"scene", &Driver::ShowScene},
         {"gizmos", &Driver::ShowGizmos},
@@ -157,6 +158,10 @@ void Driver::Frames(Arguments& arguments, DataValue& answer) {
 
 void Driver::State(Arguments&, DataValue& answer) {
     answer.Merge(StateReport());
+}
+
+void Driver::Memory(Arguments&, DataValue& answer) {
+    answer.Merge(MemoryReport());
 }
 
 void Driver::Level(Arguments& arguments, DataValue& answer) {

@@ -1,5 +1,7 @@
 #include "playtest/Reports.h"
 
+#include <fstream>
+
 #include "engine/canvas/CanvasQueries.h"
 #include "game/player/presentation/Health.h"
 #include "game/world/tiles/TilesController.h"
@@ -53,6 +55,21 @@ DataValue StateReport() {
         .Set("texts", Codec<std::vector<std::string>>::Write(canvas::VisibleTexts()))
         .Set("buttons", std::move(buttons))
         .Set("errors", Log::ErrorCount());
+}
+
+DataValue MemoryReport() {
+    // The kernel's own account of the process, which counts what the allocator keeps as well as what is in use.
+    std::ifstream status("/proc/self/status");
+    std::int64_t resident = -1;
+    std::int64_t peak = -1;
+    for (std::string line; std::getline(status, line);) {
+        std::int64_t* const field = line.starts_with("VmRSS:")   ? &resident
+                                    : line.starts_with("VmHWM:") ? &peak
+                                                                 : nullptr;
+        if (field) *field = std::stoll(line.substr(line.find(':') + 1));
+    }
+    if (resident < 0 || peak < 0) throw std::runtime_error("the resident set size cannot be read");
+    return DataValue::Map().Set("rssKiB", resident).Set("peakRssKiB", peak);
 }
 
 DataValue CostReport(const std::vector<FrameCost>& costs) {

@@ -10,6 +10,9 @@ DataValue LevelName();
 /// What the `state` command answers.
 DataValue StateReport();
 
+/// What the `memory` command answers: the resident set size now and at its peak, in KiB.
+DataValue MemoryReport();
+
 /// What the `frames` command answers.
 DataValue CostReport(const std::vector<FrameCost>& costs);
 

@@ -89,6 +89,21 @@ TEST_F(WandUpgrader, GivesOneLevelThoughTheGameIsKilledInEveryState) {
     ExpectSettled();
 }
 
+TEST_F(WandUpgrader, AnUpgradePaidPast2038GoesOnWhileTheGameIsAway) {
+    wallClock = CalendarTime{2040, 6, 1, 10, 0, 0}.ToLocalTime().value();
+    BootAndPay();
+    CrashAndRebootAfter(1h);
+    EXPECT_EQ(State(), StationState::Claimable);
+}
+
+TEST_F(WandUpgrader, AClockSetBackNeitherEndsNorStretchesTheWait) {
+    BootAndPay();
+    RunFor(5);
+    CrashAndRebootAfter(-24h);
+    EXPECT_EQ(State(), StationState::Counting);
+    EXPECT_THAT(WandUpgrade::Instance()->Timer().TimeLeft(), testing::AllOf(testing::Gt(10), testing::Le(20)));
+}
+
 TEST_F(WandUpgrader, ASaveThatFallsOnTheEndOfTheWaitKeepsTheUpgrade) {
     BootAndPay();
     RunFor(26);

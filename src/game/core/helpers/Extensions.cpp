@@ -31,12 +31,14 @@ Task<> Extensions::WaitAll(Component& owner, std::vector<Task<>> routines) {
     return WaitForEach(std::move(started));
 }
 
-LocalTime Extensions::ConvertFromTimestamp(int seconds) {
-    return LocalTime(std::chrono::seconds(seconds));
+LocalTime Extensions::ConvertFromTimestamp(std::int64_t seconds) {
+    // A damaged save may hold any number; in milliseconds it must still fit.
+    constexpr std::int64_t Farthest = 1'000'000'000'000;
+    return LocalTime(std::chrono::seconds(std::clamp(seconds, -Farthest, Farthest)));
 }
 
-int Extensions::ConvertToTimestamp(LocalTime time) {
-    return RoundToInt(std::chrono::duration<double>(time.time_since_epoch()).count());
+std::int64_t Extensions::ConvertToTimestamp(LocalTime time) {
+    return std::llrint(std::chrono::duration<double>(time.time_since_epoch()).count());
 }
 
 MeshRenderer& Extensions::DoBlendShape(MeshRenderer& mesh, float endValue, float duration, LoopType loopType,

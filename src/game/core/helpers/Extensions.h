@@ -54,9 +54,10 @@ List& Shuffle(List& list) {
 /// Starts every routine on `owner` at once. The result ends when they all have.
 Task<> WaitAll(Component& owner, std::vector<Task<>> routines);
 
-// A timestamp counts the seconds since 1970 by the local clock, and reaches to January 2038.
-LocalTime ConvertFromTimestamp(int seconds);
-int ConvertToTimestamp(LocalTime time);
+// A timestamp counts the seconds since 1970 by the local clock, in 64 bits: a clock past January 2038 must not stop
+// the count, or every timer saved then would seem to have started at that moment.
+LocalTime ConvertFromTimestamp(std::int64_t seconds);
+std::int64_t ConvertToTimestamp(LocalTime time);
 
 /// Tweens the weight of the mesh's blend shape at an even pace.
 MeshRenderer& DoBlendShape(MeshRenderer& mesh, float endValue, float duration, LoopType loopType, int loops);

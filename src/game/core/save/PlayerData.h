@@ -13,7 +13,8 @@ namespace game {
 
 /// A wand upgrade under way.
 struct UpgradeData {
-    int TimeSpan = 0;
+    /// When it was saved: a timestamp.
+    std::int64_t TimeSpan = 0;
     int TimeLeft = 0;
 
     void Describe(Fields& fields);

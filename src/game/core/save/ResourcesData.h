@@ -20,7 +20,8 @@ struct ExchangersData {
     int ID = 0;
     int Count = 0;
     int TimesToExchange = 0;
-    int TimeSpan = 0;
+    /// When it was saved: a timestamp.
+    std::int64_t TimeSpan = 0;
     int TimeLeft = 0;
 
     void Describe(Fields& fields);

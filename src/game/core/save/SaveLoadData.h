@@ -17,7 +17,7 @@ struct GameData {
     /// The boost has been started at least once.
     StoredValue<bool> DropBoostFirstShow;
     /// Seconds since 1970 by the local clock.
-    StoredValue<int> BoostTimerActivationTime;
+    StoredValue<std::int64_t> BoostTimerActivationTime;
 
     void Describe(Fields& fields);
 };

@@ -30,7 +30,7 @@ void RateGamePopupHelper::OnLevelStartLoading(int level) {
 }
 
 LocalTime RateGamePopupHelper::GetLastShowTime() {
-    return Extensions::ConvertFromTimestamp(static_cast<int>(Global<Preferences>().GetInt(LastShowTimeKey)));
+    return Extensions::ConvertFromTimestamp(Global<Preferences>().GetInt(LastShowTimeKey));
 }
 
 void RateGamePopupHelper::SaveLastShowTime(LocalTime date) {

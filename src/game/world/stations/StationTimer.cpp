@@ -10,7 +10,7 @@ constexpr double SaveInterval = 5;
 constexpr double LongestWait = 2e9;
 } // namespace
 
-int StationTimer::Timestamp() {
+std::int64_t StationTimer::Timestamp() {
     return Extensions::ConvertToTimestamp(Global<Clock>().LocalNow());
 }
 
@@ -22,8 +22,9 @@ void StationTimer::Start(float seconds, float total) {
     StartTask(CountDown());
 }
 
-void StationTimer::Resume(int savedTimeLeft, int savedAt, std::optional<float> total) {
-    const double elapsed = static_cast<double>(Timestamp()) - savedAt;
+void StationTimer::Resume(int savedTimeLeft, std::int64_t savedAt, std::optional<float> total) {
+    // In doubles, where no saved number can overflow. A clock set back gives no time, rather than years more.
+    const double elapsed = std::max(0.0, static_cast<double>(Timestamp()) - static_cast<double>(savedAt));
     const auto left = static_cast<float>(savedTimeLeft - elapsed);
     if (savedTimeLeft <= 0 || left < 0) {
         BecomeClaimable();

@@ -14,12 +14,12 @@ public:
     static constexpr float EarlyClaimSeconds = 1;
 
     /// The wall clock, as saved records hold it.
-    static int Timestamp();
+    static std::int64_t Timestamp();
 
     /// The progress bar measures `seconds` against `total`.
     void Start(float seconds, float total);
     /// Goes on from a record. Without `total`, the bar measures only what is left.
-    void Resume(int savedTimeLeft, int savedAt, std::optional<float> total = {});
+    void Resume(int savedTimeLeft, std::int64_t savedAt, std::optional<float> total = {});
     void Reset();
 
     StationState State() const { return state; }

@@ -36,11 +36,18 @@ TEST_F(Helpers, DurationsShowTheirLargestUnits) {
     for (const auto& [time, text] : minutes) EXPECT_EQ(TimeTextHelper::GetFormattedMinutes(ToInt(time)), text);
 }
 
-TEST_F(Helpers, TimestampsRoundHalvesToEven) {
+TEST_F(Helpers, TimestampsRoundHalvesToEvenAndReachPast2038) {
     const LocalTime time = CalendarTime{1970, 1, 2, 0, 0, 1}.ToLocalTime().value();
     EXPECT_EQ(Extensions::ConvertFromTimestamp(86401), time);
     EXPECT_EQ(Extensions::ConvertToTimestamp(time + std::chrono::milliseconds(500)), 86402);
     EXPECT_EQ(Extensions::ConvertToTimestamp(time + std::chrono::milliseconds(1500)), 86402);
+
+    const LocalTime late = CalendarTime{2040, 6, 1, 10, 0, 0}.ToLocalTime().value();
+    EXPECT_EQ(Extensions::ConvertToTimestamp(late), 2'222'157'600);
+    EXPECT_EQ(Extensions::ConvertFromTimestamp(2'222'157'600), late);
+    // A damaged save's number gives a time far off, and no overflow.
+    EXPECT_GT(Extensions::ConvertFromTimestamp(INT64_MAX), late);
+    EXPECT_LT(Extensions::ConvertFromTimestamp(INT64_MIN), time);
 }
 
 TEST_F(Helpers, AFixedSizedQueueKeepsItsNewestItems) {
