@@ -26,7 +26,7 @@ Task<> BossFightBehaviour::Lose() {
     _gameFactory->GameController().CameraController().SetTarget(player.GetNode(), PointOfView::SlowToPlayerDefault,
                                                                 false);
     co_await Delay(1);
-    player.RequireComponent<ChatBubbleController>().SayTextFromCinematic("I can't lose...", 0.3f);
+    player.ChatBubbleController().SayTextFromCinematic("I can't lose...", 0.3f);
     co_await Delay(2);
     _applicationStateMachine->Enter<GameState>(LevelType::TrainStation, LoadingScreenType::Black);
 }

@@ -166,7 +166,7 @@ PlayerBehaviour& CinematicController::Player() const {
 }
 
 ChatBubbleController& CinematicController::PlayerBubble() const {
-    return _playerChatBubble ? *_playerChatBubble : Player().RequireComponent<ChatBubbleController>();
+    return _playerChatBubble ? *_playerChatBubble : Player().ChatBubbleController();
 }
 
 CameraController& CinematicController::CameraRig() const {

@@ -16,7 +16,7 @@ const MaterialProperty DistancePower = "_DistancePower";
 constexpr float ClearTime = 4;
 
 ChatBubbleController& Bubble(PlayerBehaviour& player) {
-    return player.RequireComponent<ChatBubbleController>();
+    return player.ChatBubbleController();
 }
 } // namespace
 

@@ -73,7 +73,7 @@ void VidovodDeathEventController::OnVidovodDied() {
 Task<> VidovodDeathEventController::ReleaseDemon() {
     PlayerBehaviour& player = _gameFactory->GameController().PlayerBehaviour();
     _gameFactory->GameController().CameraController().SetTarget(player.GetNode(), PointOfView::PlayerDefault, false);
-    player.RequireComponent<ChatBubbleController>().SayTextFromCinematic("Oh no! Vidovod...", 0.3f);
+    player.ChatBubbleController().SayTextFromCinematic("Oh no! Vidovod...", 0.3f);
     co_await Delay(1.5f);
     SetDemonHarmless(false);
     player.SetIsControllEnabled(true);

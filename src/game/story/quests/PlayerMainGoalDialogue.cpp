@@ -80,7 +80,7 @@ Task<> PlayerMainGoalDialogue::Finish() {
 
     SetHudVisible(true);
     ChatBubbleController& bubble =
-        _playerChatBubbleController ? *_playerChatBubbleController : player.RequireComponent<ChatBubbleController>();
+        _playerChatBubbleController ? *_playerChatBubbleController : player.ChatBubbleController();
     bubble.SayTextFromCinematic(ClosingLine, ClosingLineSize);
     ShowTrail();
 }

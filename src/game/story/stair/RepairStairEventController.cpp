@@ -57,7 +57,7 @@ Task<> RepairStairEventController::Repair() {
     _isRepairing = true;
     PlayerBehaviour& player = _gameFactory->GameController().PlayerBehaviour();
     player.PlayLevelUpAnimation(false, true, false, false);
-    player.RequireComponent<ChatBubbleController>().SayTextFromCinematic("Rebuildio!", 0.4f);
+    player.ChatBubbleController().SayTextFromCinematic("Rebuildio!", 0.4f);
     co_await Delay(0.6f);
     repairTriggerZone->Disable();
     co_await stairBehaviour->Restore();

@@ -36,7 +36,7 @@ Task<> TrainStationBehaviour::WakeUp() {
     player.PlayerAnimator().LayDown();
     co_await Delay(2);
 
-    player.RequireComponent<ChatBubbleController>().SayTextFromCinematic("What a weird dream...", 0.3f);
+    player.ChatBubbleController().SayTextFromCinematic("What a weird dream...", 0.3f);
     player.PlayerAnimator().StartStandUp();
     co_await Delay(2);
 
