@@ -9,6 +9,7 @@
 #include "game/Game.h"
 #include "game/core/application/ApplicationStateMachine.h"
 #include "game/core/developer/debug/DebugTools.h"
+#include "game/core/save/ISaveLoadService.h"
 #include "playtest/Level.h"
 #include "playtest/Monkey.h"
 #include "playtest/Pacing.h"
@@ -58,6 +59,8 @@ Driver::Command Driver::FindCommand(std::string_view name) {
         {"gizmos", &Driver::ShowGizmos},
         {"careless", &Driver::Careless},
         {"kill", &Driver::Kill},
+        {"quality", &Driver::Quality},
+        {"travel", &Driver::Travel},
     };
     std::vector<std::string_view> names;
     for (const auto& [commandName, command] : Commands) {
@@ -164,6 +167,28 @@ void Driver::Level(Arguments& arguments, DataValue& answer) {
     Ready(arguments, answer);
     Scene::ProjectContainer().Get<ApplicationStateMachine>().Enter<GameState>(level, LoadingScreenType::Default);
     Ready(arguments, answer);
+}
+
+void Driver::Quality(Arguments& arguments, DataValue& answer) {
+    const int level = RoundToInt(arguments.Number(0, Renderer::QualityLevels - 1));
+    // As the settings menu does: the stepping off, then the level, which the level's controller puts in force.
+    SettingsData& settings = Scene::ProjectContainer().Get<ISaveLoadService>().Data().SettingsData;
+    settings.AutoQualitySettings.SetValue(false);
+    settings.QualitySettings.SetValue(level);
+    session.Step();
+    answer.Set("quality", Renderer::QualityLevel()).Set("renderScale", Thousandths(Renderer::RenderScale()));
+}
+
+void Driver::Travel(Arguments& arguments, DataValue& answer) {
+    const auto level = ReadContent<LevelType>(arguments.Word());
+    Ready(arguments, answer);
+    std::vector<FrameCost> costs = session.Measure([&] {
+        Scene::ProjectContainer().Get<ApplicationStateMachine>().Enter<GameState>(level, LoadingScreenType::Default);
+        Ready(arguments, answer);
+    });
+    double longest = 0;
+    for (const FrameCost& cost : costs) longest = std::max(longest, cost.logicMs + cost.drawMs);
+    answer.Set("frames", std::ssize(costs)).Set("longestFrameMs", Thousandths(longest));
 }
 
 void Driver::ShowScene(Arguments& arguments, DataValue&) {

@@ -40,6 +40,8 @@ private:
     void Careless(Arguments& arguments, DataValue& answer);
     void ShowGizmos(Arguments& arguments, DataValue& answer);
     void Kill(Arguments& arguments, DataValue& answer);
+    void Quality(Arguments& arguments, DataValue& answer);
+    void Travel(Arguments& arguments, DataValue& answer);
 
     Session session;
     Finger finger{session};

@@ -1,5 +1,11 @@
 #include "playtest/Reports.h"
 
+#include <fstream>
+#include <sstream>
+
+#include <time.h>
+#include <unistd.h>
+
 #include "engine/canvas/CanvasQueries.h"
 #include "game/player/presentation/Health.h"
 #include "game/world/tiles/TilesController.h"
@@ -9,8 +15,28 @@ namespace playtest {
 
 namespace {
 
-double Thousandths(double value) {
-    return std::round(value * 1000) / 1000;
+/// A "VmRSS"-like line of /proc/self/status, in MiB; 0 where the system has none.
+double StatusMebibytes(std::string_view key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (!line.starts_with(key) || line.size() <= key.size() || line[key.size()] != ':') continue;
+        return std::round(std::strtod(line.c_str() + key.size() + 1, nullptr) / 1024 * 10) / 10;
+    }
+    return 0;
+}
+
+/// Wall seconds since the process was started, its loading included.
+double SecondsSinceStart() {
+    std::ifstream stat("/proc/self/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // The name in brackets may hold blanks; the start time is the 20th field after it.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    for (int i = 0; i < 20; ++i) fields >> field;
+    timespec now{};
+    if (!fields || clock_gettime(CLOCK_BOOTTIME, &now) != 0) return 0;
+    const double started = std::strtod(field.c_str(), nullptr) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 - started;
 }
 
 DataValue Spread(const std::vector<FrameCost>& costs, double FrameCost::* measure) {
@@ -37,6 +63,10 @@ DataValue TilesReport(const TilesController& tiles) {
 
 } // namespace
 
+double Thousandths(double value) {
+    return std::round(value * 1000) / 1000;
+}
+
 DataValue LevelName() {
     return BuiltLevel() ? DataValue(EnumName(BuiltLevel()->CurrentLevel())) : DataValue();
 }
@@ -52,7 +82,11 @@ DataValue StateReport() {
         .Set("save", Codec<SaveLoadData>::Write(Save()))
         .Set("texts", Codec<std::vector<std::string>>::Write(canvas::VisibleTexts()))
         .Set("buttons", std::move(buttons))
-        .Set("errors", Log::ErrorCount());
+        .Set("errors", Log::ErrorCount())
+        .Set("process", DataValue::Map()
+                            .Set("seconds", Thousandths(SecondsSinceStart()))
+                            .Set("residentMiB", StatusMebibytes("VmRSS"))
+                            .Set("peakResidentMiB", StatusMebibytes("VmHWM")));
 }
 
 DataValue CostReport(const std::vector<FrameCost>& costs) {

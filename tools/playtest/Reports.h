@@ -4,6 +4,9 @@
 
 namespace playtest {
 
+/// Rounded to three decimals, as the answers give numbers.
+double Thousandths(double value);
+
 /// The name of the level that is built; null while there is none.
 DataValue LevelName();
 
