@@ -121,7 +121,9 @@ TEST_F(Playthrough, FaultyCommandsFailWithAReasonAndAMonkeyBreaksNothing) {
                                                          {"stick 2 0 1", "from -1 to 1"},
                                                          {"tap Nothing", "there is no 'Nothing'"},
                                                          {"tap Porch", "hidden, covered"},
-                                                         {"autoplay 1 Hbu", "did you mean 'Hub'?"}};
+                                                         {"autoplay 1 Hbu", "did you mean 'Hub'?"},
+                                                         {"stay maybe", "say on or off"},
+                                                         {"quality 4", "from 0 to 3"}};
     Do("monkey 30");
     for (const auto& [command, reason] : cases)
         EXPECT_THAT(MakeDriver().Execute(command)["error"].Text(), testing::HasSubstr(reason));
@@ -146,7 +148,6 @@ TEST_F(Playthrough, TheMeasuringCommandsHoldTheQualityAcrossALevelChangeAndTimeI
     EXPECT_GT(process["seconds"].AsNumber().value(), 0);
     EXPECT_GE(process["peakResidentMiB"].AsNumber().value(), process["residentMiB"].AsNumber().value());
     EXPECT_GT(process["residentMiB"].AsNumber().value(), 1);
-    EXPECT_THAT(MakeDriver().Execute("quality 4")["error"].Text(), testing::HasSubstr("from 0 to 3"));
 }
 
 TEST_F(Playthrough, ABotThatCannotGetOnSaysWhere) {

@@ -58,6 +58,7 @@ Driver::Command Driver::FindCommand(std::string_view name) {
         {"scene", &Driver::ShowScene},
         {"gizmos", &Driver::ShowGizmos},
         {"careless", &Driver::Careless},
+        {"stay", &Driver::Stay},
         {"kill", &Driver::Kill},
         {"quality", &Driver::Quality},
         {"travel", &Driver::Travel},
@@ -200,6 +201,12 @@ void Driver::Careless(Arguments& arguments, DataValue&) {
     const std::string word = arguments.Word();
     if (word != "on" && word != "off") throw std::invalid_argument("say on or off");
     bot.SetCareful(word == "off");
+}
+
+void Driver::Stay(Arguments& arguments, DataValue&) {
+    const std::string word = arguments.Word();
+    if (word != "on" && word != "off") throw std::invalid_argument("say on or off");
+    bot.SetStaying(word == "on");
 }
 
 void Driver::ShowGizmos(Arguments& arguments, DataValue&) {

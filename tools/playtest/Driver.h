@@ -38,6 +38,7 @@ private:
     void Level(Arguments& arguments, DataValue& answer);
     void ShowScene(Arguments& arguments, DataValue& answer);
     void Careless(Arguments& arguments, DataValue& answer);
+    void Stay(Arguments& arguments, DataValue& answer);
     void ShowGizmos(Arguments& arguments, DataValue& answer);
     void Kill(Arguments& arguments, DataValue& answer);
     void Quality(Arguments& arguments, DataValue& answer);
