@@ -144,7 +144,7 @@ TEST_F(Playthrough, TheMeasuringCommandsHoldTheQualityAcrossALevelChangeAndTimeI
     Do("wait 20");
     EXPECT_EQ(Renderer::QualityLevel(), 0);
 
-    const DataValue process = Do("state")["process"];
+    const DataValue process = Do("process");
     EXPECT_GT(process["seconds"].AsNumber().value(), 0);
     EXPECT_GE(process["peakResidentMiB"].AsNumber().value(), process["residentMiB"].AsNumber().value());
     EXPECT_GT(process["residentMiB"].AsNumber().value(), 1);

@@ -54,6 +54,7 @@ Driver::Command Driver::FindCommand(std::string_view name) {
         {"shot", &Driver::Shot},
         {"frames", &Driver::Frames},
         {"state", &Driver::State},
+        {"process", &Driver::Process},
         {"level", &Driver::Level},
         {"scene", &Driver::ShowScene},
         {"gizmos", &Driver::ShowGizmos},
@@ -161,6 +162,10 @@ void Driver::Frames(Arguments& arguments, DataValue& answer) {
 
 void Driver::State(Arguments&, DataValue& answer) {
     answer.Merge(StateReport());
+}
+
+void Driver::Process(Arguments&, DataValue& answer) {
+    answer.Merge(ProcessReport());
 }
 
 void Driver::Level(Arguments& arguments, DataValue& answer) {

@@ -35,6 +35,7 @@ private:
     void Shot(Arguments& arguments, DataValue& answer);
     void Frames(Arguments& arguments, DataValue& answer);
     void State(Arguments& arguments, DataValue& answer);
+    void Process(Arguments& arguments, DataValue& answer);
     void Level(Arguments& arguments, DataValue& answer);
     void ShowScene(Arguments& arguments, DataValue& answer);
     void Careless(Arguments& arguments, DataValue& answer);

@@ -82,11 +82,14 @@ DataValue StateReport() {
         .Set("save", Codec<SaveLoadData>::Write(Save()))
         .Set("texts", Codec<std::vector<std::string>>::Write(canvas::VisibleTexts()))
         .Set("buttons", std::move(buttons))
-        .Set("errors", Log::ErrorCount())
-        .Set("process", DataValue::Map()
-                            .Set("seconds", Thousandths(SecondsSinceStart()))
-                            .Set("residentMiB", StatusMebibytes("VmRSS"))
-                            .Set("peakResidentMiB", StatusMebibytes("VmHWM")));
+        .Set("errors", Log::ErrorCount());
+}
+
+DataValue ProcessReport() {
+    return DataValue::Map()
+        .Set("seconds", Thousandths(SecondsSinceStart()))
+        .Set("residentMiB", StatusMebibytes("VmRSS"))
+        .Set("peakResidentMiB", StatusMebibytes("VmHWM"));
 }
 
 DataValue CostReport(const std::vector<FrameCost>& costs) {

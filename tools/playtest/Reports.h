@@ -13,6 +13,9 @@ DataValue LevelName();
 /// What the `state` command answers.
 DataValue StateReport();
 
+/// What the `process` command answers. Apart from the rest, which the same seed and clock must repeat.
+DataValue ProcessReport();
+
 /// What the `frames` command answers.
 DataValue CostReport(const std::vector<FrameCost>& costs);
 
