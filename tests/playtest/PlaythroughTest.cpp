@@ -1,3 +1,4 @@
+#include "engine/render/Renderer.h"
 #include "game/core/application/AssetKeys.h"
 #include "game/player/movement/PlayerMovement.h"
 #include "game/world/tiles/TilesController.h"
@@ -120,10 +121,33 @@ TEST_F(Playthrough, FaultyCommandsFailWithAReasonAndAMonkeyBreaksNothing) {
                                                          {"stick 2 0 1", "from -1 to 1"},
                                                          {"tap Nothing", "there is no 'Nothing'"},
                                                          {"tap Porch", "hidden, covered"},
-                                                         {"autoplay 1 Hbu", "did you mean 'Hub'?"}};
+                                                         {"autoplay 1 Hbu", "did you mean 'Hub'?"},
+                                                         {"stay maybe", "say on or off"},
+                                                         {"quality 4", "from 0 to 3"}};
     Do("monkey 30");
     for (const auto& [command, reason] : cases)
         EXPECT_THAT(MakeDriver().Execute(command)["error"].Text(), testing::HasSubstr(reason));
+}
+
+TEST_F(Playthrough, TheMeasuringCommandsHoldTheQualityAcrossALevelChangeAndTimeIt) {
+    Boot(LevelType::Test);
+    const DataValue quality = Do("quality 0");
+    EXPECT_EQ(quality["quality"].AsInteger(), 0);
+    EXPECT_DOUBLE_EQ(quality["renderScale"].AsNumber().value(), 0.75);
+    EXPECT_FALSE(Save().SettingsData.AutoQualitySettings.Value());
+
+    const DataValue travel = Do("travel Castle");
+    EXPECT_EQ(travel["level"].Text(), "Castle");
+    EXPECT_GT(travel["frames"].AsInteger(), 1);
+    EXPECT_GT(travel["longestFrameMs"].AsNumber().value(), 0);
+    // The stepping stays off in the new level, which starts at the chosen quality.
+    Do("wait 20");
+    EXPECT_EQ(Renderer::QualityLevel(), 0);
+
+    const DataValue process = Do("process");
+    EXPECT_GT(process["seconds"].AsNumber().value(), 0);
+    EXPECT_GE(process["peakResidentMiB"].AsNumber().value(), process["residentMiB"].AsNumber().value());
+    EXPECT_GT(process["residentMiB"].AsNumber().value(), 1);
 }
 
 TEST_F(Playthrough, ABotThatCannotGetOnSaysWhere) {

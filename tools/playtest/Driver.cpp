@@ -9,6 +9,7 @@
 #include "game/Game.h"
 #include "game/core/application/ApplicationStateMachine.h"
 #include "game/core/developer/debug/DebugTools.h"
+#include "game/core/save/ISaveLoadService.h"
 #include "playtest/Level.h"
 #include "playtest/Monkey.h"
 #include "playtest/Pacing.h"
@@ -53,12 +54,15 @@ Driver::Command Driver::FindCommand(std::string_view name) {
         {"shot", &Driver::Shot},
         {"frames", &Driver::Frames},
         {"state", &Driver::State},
-        {"memory", &Driver::Memory},
+        {"process", &Driver::Process},
         {"level", &Driver::Level},
         {"scene", &Driver::ShowScene},
         {"gizmos", &Driver::ShowGizmos},
         {"careless", &Driver::Careless},
+        {"stay", &Driver::Stay},
         {"kill", &Driver::Kill},
+        {"quality", &Driver::Quality},
+        {"travel", &Driver::Travel},
     };
     std::vector<std::string_view> names;
     for (const auto& [commandName, command] : Commands) {
@@ -160,8 +164,8 @@ void Driver::State(Arguments&, DataValue& answer) {
     answer.Merge(StateReport());
 }
 
-void Driver::Memory(Arguments&, DataValue& answer) {
-    answer.Merge(MemoryReport());
+void Driver::Process(Arguments&, DataValue& answer) {
+    answer.Merge(ProcessReport());
 }
 
 void Driver::Level(Arguments& arguments, DataValue& answer) {
@@ -169,6 +173,28 @@ void Driver::Level(Arguments& arguments, DataValue& answer) {
     Ready(arguments, answer);
     Scene::ProjectContainer().Get<ApplicationStateMachine>().Enter<GameState>(level, LoadingScreenType::Default);
     Ready(arguments, answer);
+}
+
+void Driver::Quality(Arguments& arguments, DataValue& answer) {
+    const int level = RoundToInt(arguments.Number(0, Renderer::QualityLevels - 1));
+    // As the settings menu does: the stepping off, then the level, which the level's controller puts in force.
+    SettingsData& settings = Scene::ProjectContainer().Get<ISaveLoadService>().Data().SettingsData;
+    settings.AutoQualitySettings.SetValue(false);
+    settings.QualitySettings.SetValue(level);
+    session.Step();
+    answer.Set("quality", Renderer::QualityLevel()).Set("renderScale", Thousandths(Renderer::RenderScale()));
+}
+
+void Driver::Travel(Arguments& arguments, DataValue& answer) {
+    const auto level = ReadContent<LevelType>(arguments.Word());
+    Ready(arguments, answer);
+    std::vector<FrameCost> costs = session.Measure([&] {
+        Scene::ProjectContainer().Get<ApplicationStateMachine>().Enter<GameState>(level, LoadingScreenType::Default);
+        Ready(arguments, answer);
+    });
+    double longest = 0;
+    for (const FrameCost& cost : costs) longest = std::max(longest, cost.logicMs + cost.drawMs);
+    answer.Set("frames", std::ssize(costs)).Set("longestFrameMs", Thousandths(longest));
 }
 
 void Driver::ShowScene(Arguments& arguments, DataValue&) {
@@ -180,6 +206,12 @@ void Driver::Careless(Arguments& arguments, DataValue&) {
     const std::string word = arguments.Word();
     if (word != "on" && word != "off") throw std::invalid_argument("say on or off");
     bot.SetCareful(word == "off");
+}
+
+void Driver::Stay(Arguments& arguments, DataValue&) {
+    const std::string word = arguments.Word();
+    if (word != "on" && word != "off") throw std::invalid_argument("say on or off");
+    bot.SetStaying(word == "on");
 }
 
 void Driver::ShowGizmos(Arguments& arguments, DataValue&) {

@@ -35,12 +35,15 @@ private:
     void Shot(Arguments& arguments, DataValue& answer);
     void Frames(Arguments& arguments, DataValue& answer);
     void State(Arguments& arguments, DataValue& answer);
-    void Memory(Arguments& arguments, DataValue& answer);
+    void Process(Arguments& arguments, DataValue& answer);
     void Level(Arguments& arguments, DataValue& answer);
     void ShowScene(Arguments& arguments, DataValue& answer);
     void Careless(Arguments& arguments, DataValue& answer);
+    void Stay(Arguments& arguments, DataValue& answer);
     void ShowGizmos(Arguments& arguments, DataValue& answer);
     void Kill(Arguments& arguments, DataValue& answer);
+    void Quality(Arguments& arguments, DataValue& answer);
+    void Travel(Arguments& arguments, DataValue& answer);
 
     Session session;
     Finger finger{session};

@@ -1,6 +1,10 @@
 #include "playtest/Reports.h"
 
 #include <fstream>
+#include <sstream>
+
+#include <time.h>
+#include <unistd.h>
 
 #include "engine/canvas/CanvasQueries.h"
 #include "game/player/presentation/Health.h"
@@ -11,8 +15,28 @@ namespace playtest {
 
 namespace {
 
-double Thousandths(double value) {
-    return std::round(value * 1000) / 1000;
+/// A "VmRSS"-like line of /proc/self/status, in MiB; 0 where the system has none.
+double StatusMebibytes(std::string_view key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (!line.starts_with(key) || line.size() <= key.size() || line[key.size()] != ':') continue;
+        return std::round(std::strtod(line.c_str() + key.size() + 1, nullptr) / 1024 * 10) / 10;
+    }
+    return 0;
+}
+
+/// Wall seconds since the process was started, its loading included.
+double SecondsSinceStart() {
+    std::ifstream stat("/proc/self/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // The name in brackets may hold blanks; the start time is the 20th field after it.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    for (int i = 0; i < 20; ++i) fields >> field;
+    timespec now{};
+    if (!fields || clock_gettime(CLOCK_BOOTTIME, &now) != 0) return 0;
+    const double started = std::strtod(field.c_str(), nullptr) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 - started;
 }
 
 DataValue Spread(const std::vector<FrameCost>& costs, double FrameCost::* measure) {
@@ -39,6 +63,10 @@ DataValue TilesReport(const TilesController& tiles) {
 
 } // namespace
 
+double Thousandths(double value) {
+    return std::round(value * 1000) / 1000;
+}
+
 DataValue LevelName() {
     return BuiltLevel() ? DataValue(EnumName(BuiltLevel()->CurrentLevel())) : DataValue();
 }
@@ -57,19 +85,11 @@ DataValue StateReport() {
         .Set("errors", Log::ErrorCount());
 }
 
-DataValue MemoryReport() {
-    // The kernel's own account of the process, which counts what the allocator keeps as well as what is in use.
-    std::ifstream status("/proc/self/status");
-    std::int64_t resident = -1;
-    std::int64_t peak = -1;
-    for (std::string line; std::getline(status, line);) {
-        std::int64_t* const field = line.starts_with("VmRSS:")   ? &resident
-                                    : line.starts_with("VmHWM:") ? &peak
-                                                                 : nullptr;
-        if (field) *field = std::stoll(line.substr(line.find(':') + 1));
-    }
-    if (resident < 0 || peak < 0) throw std::runtime_error("the resident set size cannot be read");
-    return DataValue::Map().Set("rssKiB", resident).Set("peakRssKiB", peak);
+DataValue ProcessReport() {
+    return DataValue::Map()
+        .Set("seconds", Thousandths(SecondsSinceStart()))
+        .Set("residentMiB", StatusMebibytes("VmRSS"))
+        .Set("peakResidentMiB", StatusMebibytes("VmHWM"));
 }
 
 DataValue CostReport(const std::vector<FrameCost>& costs) {

@@ -4,14 +4,17 @@
 
 namespace playtest {
 
+/// Rounded to three decimals, as the answers give numbers.
+double Thousandths(double value);
+
 /// The name of the level that is built; null while there is none.
 DataValue LevelName();
 
 /// What the `state` command answers.
 DataValue StateReport();
 
-/// What the `memory` command answers: the resident set size now and at its peak, in KiB.
-DataValue MemoryReport();
+/// What the `process` command answers. Apart from the rest, which the same seed and clock must repeat.
+DataValue ProcessReport();
 
 /// What the `frames` command answers.
 DataValue CostReport(const std::vector<FrameCost>& costs);

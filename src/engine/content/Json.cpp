@@ -1,5 +1,7 @@
 #include "engine/content/Json.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/content/DataBuilder.h"
@@ -57,7 +59,41 @@ private:
     DataBuilder builder;
 };
 
+/// Needs no escape and is sure to be valid UTF-8. A save is mostly such text, and is written often while playing.
+bool IsPlainAscii(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
+}
+
+/// The spelling of a JSON number, checked without the parser's allocations.
+bool IsJsonNumber(std::string_view text) {
+    std::size_t at = 0;
+    const auto digits = [&] {
+        const std::size_t start = at;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+        return at - start;
+    };
+    if (at < text.size() && text[at] == '-') ++at;
+    if (at < text.size() && text[at] == '0') {
+        ++at;
+    } else if (digits() == 0) {
+        return false;
+    }
+    if (at < text.size() && text[at] == '.' && (++at, digits() == 0)) return false;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+        if (digits() == 0) return false;
+    }
+    return at == text.size();
+}
+
 void AppendText(const std::string& text, std::string& out) {
+    if (IsPlainAscii(text)) {
+        out += '"';
+        out += text;
+        out += '"';
+        return;
+    }
     out += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
@@ -68,7 +104,9 @@ void Append(const DataValue& value, std::string& out) {
         case DataValue::Kind::Text: AppendText(value.Text(), out); return;
         case DataValue::Kind::Number:
             // YAML allows spellings that JSON does not, such as ".5".
-            out += Json::accept(value.Text()) ? value.Text() : DataValue(value.AsNumber().value_or(0)).Text();
+            out += IsJsonNumber(value.Text()) || Json::accept(value.Text())
+                       ? value.Text()
+                       : DataValue(value.AsNumber().value_or(0)).Text();
             return;
         case DataValue::Kind::List:
         case DataValue::Kind::Map: break;

@@ -33,6 +33,22 @@ TEST(Json, WritesFieldsInOrderWithShortFloatsAndValidText) {
               "{\"name\":\"\\\"Fizz\\\"\xef\xbf\xbd\",\"flavour\":1,\"strength\":0.1,\"doses\":[1,2]}");
 }
 
+TEST(Json, EscapesTextAndSpellsNumbersAsJsonDoes) {
+    const std::pair<DataValue, std::string_view> cases[] = {
+        {DataValue("plain words 12"), R"("plain words 12")"},
+        {DataValue("tab\tline\nend\\"), R"("tab\tline\nend\\")"},
+        {DataValue("\x01\x1f\x7f"), "\"\\u0001\\u001f\x7f\""},
+        {DataValue("caf\xc3\xa9 \xe2\x9c\xa8"), "\"caf\xc3\xa9 \xe2\x9c\xa8\""},
+        {DataValue(DataValue::Kind::Number, "-12.5e-3"), "-12.5e-3"},
+        {DataValue(DataValue::Kind::Number, "0"), "0"},
+        {DataValue(DataValue::Kind::Number, ".5"), "0.5"},
+        {DataValue(DataValue::Kind::Number, "01"), "1"},
+        {DataValue(DataValue::Kind::Number, "1."), "1"},
+    };
+    for (const auto& [value, json] : cases) EXPECT_EQ(WriteJson(value), json) << value.Text();
+    EXPECT_EQ(WriteJson(DataValue::Map().Set("k\"", DataValue::List().Add(1).Add("x"))), R"({"k\"":[1,"x"]})");
+}
+
 TEST(Json, ReadsWhatFitsAndKeepsDefaultsForTheRest) {
     Potion potion;
     EXPECT_TRUE(FromJson(R"({"name":7,"strength":1e99,"new":true,"flavour":0,"flavour":9,"doses":[5,"x",6]})", potion));

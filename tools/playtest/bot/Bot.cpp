@@ -104,7 +104,7 @@ void Bot::PlayFrame() {
         nextThought = Time::Realtime() + ThinkInterval;
         CheckProgress();
         if (ClearScreen()) return;
-        if (canAct && !Retreat()) goal = ChooseGoal();
+        if (canAct && !Retreat()) goal = ChooseGoal(!isStaying);
     }
     if (canAct && goal) return PursueGoal();
     finger.Lift();

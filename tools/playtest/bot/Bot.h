@@ -18,6 +18,8 @@ public:
     /// A careful bot walks away from a fight when its health runs low and comes back healed; a careless one stands
     /// its ground whatever it costs. Careful is the default.
     void SetCareful(bool careful) { isCareful = careful; }
+    /// A bot told to stay goes on playing the level it is in, but walks into no way out of it.
+    void SetStaying(bool staying) { isStaying = staying; }
 
 private:
     void PlayFrame();
@@ -36,6 +38,7 @@ private:
 
     std::optional<Goal> goal;
     bool isCareful = true;
+    bool isStaying = false;
     bool isRetreating = false;
     double nextThought = 0;
     /// Changes whenever the game has got further.

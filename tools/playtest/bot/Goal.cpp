@@ -161,7 +161,7 @@ int WholePrice(const Ref<TileOpenerBehaviour>& opener) {
 
 } // namespace
 
-std::optional<Goal> ChooseGoal() {
+std::optional<Goal> ChooseGoal(bool mayLeave) {
     if (std::optional<Goal> goal = TakeLyingItem()) return goal;
     if (std::optional<Goal> goal = BurnVines()) return goal;
     // By the whole price, which does not change, so that the bot stays with one opener until it is paid.
@@ -173,7 +173,7 @@ std::optional<Goal> ChooseGoal() {
         if (std::optional<Goal> goal = Pay(*opener)) return goal;
     }
     if (std::optional<Goal> goal = CrossingGoal()) return goal;
-    if (std::optional<Goal> goal = GoOn()) return goal;
+    if (std::optional<Goal> goal = mayLeave ? GoOn() : std::nullopt) return goal;
     return ChooseStoryGoal();
 }
 

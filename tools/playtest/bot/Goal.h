@@ -20,6 +20,7 @@ struct Goal {
 };
 
 /// Works out from the level as it stands what is best done next. Nothing when there is nothing to do just now.
-std::optional<Goal> ChooseGoal();
+/// Unless `mayLeave`, no exit, portal or examiner is a goal.
+std::optional<Goal> ChooseGoal(bool mayLeave = true);
 
 } // namespace playtest
