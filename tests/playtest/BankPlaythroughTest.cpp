@@ -9,11 +9,8 @@ TEST_F(BankPlaythrough, TheBotRidesUpThroughTheVaultsAndGoldieSendsItToTheHub) {
     // Both carts must be ridden, and the vaults' door takes soft gold that only the furnace makes from coins.
     PrepareTraveller(3, 400, 2);
     const LevelRun run = PlayToTheHub(LevelType::Bank);
-    ASSERT_TRUE(run.reachedHub);
     // Only the carts open the dock and the pass, so all tiles open means both were ridden.
-    EXPECT_EQ(run.openedWhenLeaving, run.tiles);
-    EXPECT_FALSE(run.hasDied);
-    EXPECT_EQ(Save().QuestsData.LastCompleteLevel.Value(), LevelType::Bank);
+    ExpectCleared(run, LevelType::Bank);
     const auto* furnace =
         Save().ResourcesData.ExchangersData.Find([](const auto& record) { return record.ID == 2771; });
     ASSERT_NE(furnace, nullptr);

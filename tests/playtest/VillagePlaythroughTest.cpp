@@ -17,10 +17,7 @@ TEST_F(VillagePlaythrough, TheBotBeatsVovazavovAtTheFairAndHobSendsItToTheHub) {
     // Vovazavov comes once the bandstand is open, and harries whoever gathers the orchard's price there.
     PrepareTraveller(3, 400, 2);
     const LevelRun run = PlayToTheHub(LevelType::Village, 900, onLine);
-    ASSERT_TRUE(run.reachedHub);
-    EXPECT_EQ(run.openedWhenLeaving, run.tiles);
-    EXPECT_FALSE(run.hasDied);
-    EXPECT_EQ(Save().QuestsData.LastCompleteLevel.Value(), LevelType::Village);
+    ExpectCleared(run, LevelType::Village);
     EXPECT_EQ(isBeatenWhenHobSpeaks, true);
     ASSERT_FALSE(run.speakers.empty());
     EXPECT_EQ(run.speakers.front(), "Hob");

@@ -3,10 +3,7 @@
 # into its first level. Runs under xvfb-run.
 set -euo pipefail
 build=$1
-work=$(mktemp -d)
-pid=
-trap '[ -z "$pid" ] || kill -9 "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
-fail() { echo "$1" >&2; exit 1; }
+source "$(dirname "$0")/started.sh"
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 for file in bin/wandisle share/wandisle/content/settings.yaml share/applications/wandisle.desktop \

@@ -2,10 +2,7 @@
 # The real window takes a real click and a real drag, and quits cleanly on SIGTERM. Runs under xvfb-run.
 set -euo pipefail
 game=$1
-work=$(mktemp -d)
-pid=
-trap '[ -z "$pid" ] || kill -9 "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
-fail() { echo "$1" >&2; exit 1; }
+source "$(dirname "$0")/started.sh"
 
 # The game's own content, with two controls laid over it that turn white to red.
 cp -rL "$(dirname "$game")/content" "$work/content"

@@ -39,6 +39,13 @@ void PlayTest::PrepareTraveller(int wandLevel, float health, float damage) {
     preparedSave.PlayerData.AddToPerkSum(LevelUpPerks::Damage, damage);
 }
 
+void PlayTest::ExpectCleared(const LevelRun& run, LevelType level) {
+    EXPECT_TRUE(run.reachedHub);
+    EXPECT_EQ(run.openedWhenLeaving, run.tiles);
+    EXPECT_FALSE(run.hasDied);
+    EXPECT_EQ(Save().QuestsData.LastCompleteLevel.Value(), level);
+}
+
 DataValue PlayTest::Do(std::string_view command) {
     DataValue answer = MakeDriver().Execute(command);
     EXPECT_EQ(answer["error"].Text(), "") << command;

@@ -27,6 +27,8 @@ protected:
     /// spoken line as it comes, with its speaker.
     /// Prepares the wizard that the campaign brings to a level: its wand and the health and damage of its perks.
     void PrepareTraveller(int wandLevel, float health, float damage);
+    /// That the run got to the hub with every tile open, never fell, and left the level completed.
+    static void ExpectCleared(const LevelRun& run, LevelType level);
     /// Plays the level with the bot, careful unless `carelessBot`, until the hub is built.
     LevelRun PlayToTheHub(LevelType level, double seconds = 900,
                           const std::function<void(const std::string&)>& onLine = {});
