@@ -81,5 +81,6 @@ int main(int argc, char** argv) try {
     return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "wandisle: {}\n", error.what());
+    Window::AlertFailedStart(error.what());
     return FailureStatus;
 }

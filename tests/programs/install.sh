@@ -10,7 +10,8 @@ for file in bin/wandisle share/wandisle/content/settings.yaml share/applications
     share/icons/hicolor/256x256/apps/wandisle.png; do
     [ -e "$work/prefix/$file" ] || fail "the prefix lacks $file"
 done
-grep -q '^Exec=wandisle$' "$work/prefix/share/applications/wandisle.desktop" || fail "the desktop entry starts nothing"
+grep -qx "Exec=\"$work/prefix/bin/wandisle\"" "$work/prefix/share/applications/wandisle.desktop" ||
+    fail "the desktop entry starts nothing: $(grep Exec "$work/prefix/share/applications/wandisle.desktop")"
 
 (cd / && ALSOFT_DRIVERS=null exec "$work/prefix/bin/wandisle" --data-dir "$work/data" --size 540x960 2>"$work/log") &
 pid=$!

@@ -21,10 +21,20 @@ WindowProbe:
       children: [{name: Handle, RectTransform: {size: 200}, Image: {color: "#ff0000"}}]
 YAML
 
+# A refusal says why on the terminal, and in a box on the desktop for a player who started it from a menu. The
+# desktop's box is the dialog program that the window library runs: here a stand-in that notes what it was to say.
+mkdir "$work/bin"
+printf '#!/bin/sh\nprintf "%%s\\n" "$@" >"%s/box"\n' "$work" >"$work/bin/zenity"
+chmod +x "$work/bin/zenity"
 expect_refusal() {
     local status=0
-    "${@:2}" 2>"$work/said" || status=$?
+    rm -f "$work/box"
+    PATH="$work/bin:$PATH" "${@:2}" 2>"$work/said" || status=$?
     [ $status = 1 ] && [ "$(wc -l <"$work/said")" = 1 ] && grep -q "$1" "$work/said" || fail "status $status: $(cat "$work/said")"
+    if [ "$1" != display ]; then
+        grep -qx 'Wandisle cannot start' "$work/box" && grep -q "$1" "$work/box" ||
+            fail "no box told of '$1': $(cat "$work/box" 2>/dev/null)"
+    fi
 }
 
 await_pixel() {

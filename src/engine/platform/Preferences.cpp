@@ -51,6 +51,11 @@ public:
         thread.join();
     }
 
+    std::optional<std::string> TakeNotice() {
+        const std::scoped_lock lock(mutex);
+        return std::exchange(notice, std::nullopt);
+    }
+
     void Submit(std::string snapshot) {
         const std::scoped_lock lock(mutex);
         pending = std::move(snapshot);
@@ -78,8 +83,11 @@ private:
                 lock.unlock();
                 const std::error_code error = Write(*snapshot);
                 lock.lock();
-                if (error && !isFailing)
+                if (error && !isFailing) {
                     Log::Warning("Progress cannot be saved in {}: {}", folder.string(), error.message());
+                    notice = fmt::format("Progress cannot be saved: {}. The game goes on, and saves once it can.",
+                                         error.message());
+                }
                 if (error && !pending) pending = std::move(snapshot);
                 isFailing = static_cast<bool>(error);
             }
@@ -103,6 +111,8 @@ private:
     std::mutex mutex;
     std::condition_variable wakeUp;
     std::optional<std::string> pending;
+    /// What the player should be told of the last failure, until it is taken.
+    std::optional<std::string> notice;
     std::uint64_t requested = 0;
     std::uint64_t attempted = 0;
     bool isFailing = false;
@@ -165,6 +175,10 @@ void Preferences::DeleteKey(std::string_view key) {
 bool Preferences::Flush() {
     EndFrame();
     return writer->Finish();
+}
+
+std::optional<std::string> Preferences::TakeFailureNotice() {
+    return writer->TakeNotice();
 }
 
 void Preferences::EndFrame() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,8 @@ public:
     bool Flush();
     /// For the application: starts writing what this frame changed.
     void EndFrame();
+    /// Once for each time that writing began to fail: a sentence for the player. Empty otherwise.
+    std::optional<std::string> TakeFailureNotice();
 
 private:
     class Writer;

@@ -204,6 +204,17 @@ std::string Window::Clipboard() const {
     return text ? text.get() : "";
 }
 
+void Window::AlertFailedStart(const std::string& text) {
+    // Without a desktop this fails at once, and the terminal has said it already.
+    bool hasDesktop = false;
+    {
+        const QuietErrorStream quiet;
+        hasDesktop = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        if (hasDesktop) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Wandisle cannot start", text.c_str(), nullptr);
+    }
+    if (hasDesktop) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 void Window::SetClipboard(const std::string& text) {
     SDL_SetClipboardText(text.c_str());
 }

@@ -23,6 +23,9 @@ public:
     std::string Clipboard() const override;
     void SetClipboard(const std::string& text) override;
 
+    /// Tells a player who started the game from the desktop, and may see no terminal, why it could not start.
+    static void AlertFailedStart(const std::string& text);
+
     /// The player has closed it.
     bool IsClosed() const { return closed; }
     bool HasFocus() const { return focused; }

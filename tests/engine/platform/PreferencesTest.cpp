@@ -54,7 +54,7 @@ TEST_F(PreferenceStore, AnUnreadableFileIsKeptAsideAndTheBackupUsedOrElseNothing
     EXPECT_EQ(Read("prefs.json.damaged-2"), "[]");
 }
 
-TEST_F(PreferenceStore, AFullDiskIsLoggedOnceLosesNothingAndIsTriedAgain) {
+TEST_F(PreferenceStore, AFullDiskIsLoggedAndToldOnceLosesNothingAndIsTriedAgain) {
     Store().SetInt("level", 1);
     ASSERT_TRUE(Store().Flush());
 
@@ -73,6 +73,8 @@ TEST_F(PreferenceStore, AFullDiskIsLoggedOnceLosesNothingAndIsTriedAgain) {
     EXPECT_FALSE(firstTry || secondTry);
     EXPECT_EQ(Read("prefs.json"), R"({"level":1})");
     EXPECT_EQ(CountLogged("Progress cannot be saved"), 1);
+    EXPECT_THAT(Store().TakeFailureNotice(), testing::Optional(testing::StartsWith("Progress cannot be saved: ")));
+    EXPECT_EQ(Store().TakeFailureNotice(), std::nullopt);
     Restart();
     EXPECT_EQ(Store().GetString("story").size(), 2000);
 }

@@ -1,5 +1,11 @@
+#include <csignal>
+
+#include <sys/resource.h>
+
 #include "engine/input/Input.h"
+#include "engine/platform/Preferences.h"
 #include "game/core/foundation/MenuUI.h"
+#include "game/core/save/ISaveLoadService.h"
 #include "game/player/feedback/TextVFX.h"
 #include "game/ui/banners/NewLocationUI.h"
 #include "game/ui/banners/TileProgressionUI.h"
@@ -128,6 +134,34 @@ TEST_F(Hud, BannersNoticesAndBubblesComeAndGo) {
     EXPECT_THAT(Texts(), testing::IsSupersetOf({"NEW SPELL UNLOCKED", "Sparks", "Mind the édge."}));
     RunFor(3.7);
     EXPECT_THAT(Texts(), Not(Contains(testing::AnyOf("Sparks", "No ADS Available", "Mind the édge."))));
+}
+
+TEST_F(Hud, ProgressThatCannotBeSavedIsToldOnceUntilItCanAgain) {
+    Boot("[]");
+    RunFor(1);
+    // A limit on file sizes fails the writes as a full disk does, root or not.
+    rlimit original{};
+    getrlimit(RLIMIT_FSIZE, &original);
+    const rlimit tight{100, original.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    Give(Book, 2);
+    Get<ISaveLoadService>().ForceSave();
+    const bool failed = !Global<Preferences>().Flush();
+    RunFor(1);
+    Give(Book, 2);
+    Get<ISaveLoadService>().ForceSave();
+    RunFor(1);
+    const std::vector<std::string> told = Texts();
+    RunFor(8);
+    const std::vector<std::string> later = Texts();
+    setrlimit(RLIMIT_FSIZE, &original);
+    std::signal(SIGXFSZ, handler);
+
+    ASSERT_TRUE(failed);
+    EXPECT_THAT(told, Contains(testing::StartsWith("Progress cannot be saved: File too large.")).Times(1));
+    EXPECT_THAT(later, Not(Contains(testing::StartsWith("Progress cannot be saved"))));
+    EXPECT_TRUE(Global<Preferences>().Flush());
 }
 
 TEST_F(Hud, EachPressOfPShowsTheNextTextAndAfterTheLastNone) {

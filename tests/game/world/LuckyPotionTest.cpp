@@ -72,6 +72,27 @@ TEST_F(LuckyBoost, RunsByTheWallClockWhetherTheGameIsOpenOrNot) {
     EXPECT_EQ(Save().AnalyticsData.TotalRewardAdWatched.Value(), 3);
 }
 
+TEST_F(LuckyBoost, AClockSetBackNeitherEndsNorStretchesTheBoost) {
+    Boot("[]");
+    RunFor(1);
+    Buy();
+    // Set back at rest: the time away counts as none, and the five minutes run from the start after it.
+    RebootAfter(-24h * 365 * 20);
+    RunFor(1);
+    EXPECT_TRUE(IsRunning());
+    EXPECT_THAT(Texts(), Contains(StartsWith("04:5")));
+    // Set back while it runs: it goes on with what it had left.
+    clock->SetLocalNow(clock->LocalNow() - 1h);
+    RunFor(2.1);
+    EXPECT_THAT(Texts(), Contains(StartsWith("04:5")));
+    clock->SetLocalNow(clock->LocalNow() + 300s);
+    RunFor(1.1);
+    EXPECT_FALSE(IsRunning());
+    RebootAfter(0s);
+    RunFor(1);
+    EXPECT_FALSE(IsRunning());
+}
+
 TEST_F(LuckyBoost, TheCountdownShowsMinutesAndSecondsButNoHours) {
     Boot("[]");
     TimerUI& timer = *Scene::FindFirst<TimerUI>();

@@ -31,8 +31,11 @@ constexpr float HealedAbove = 0.95f;
 /// The first answer of a choice in the dialogue box.
 constexpr std::string_view FirstAnswer = "Option1";
 
-/// What the bot taps wherever it sees it.
-constexpr std::array<std::string_view, 3> DismissButtons{"CloseAd", "FirstOfThree", "FirstOfTwo"};
+/// What the bot taps wherever it sees it: the offers it takes, and the panels that it never opens itself, which
+/// random touches may have left open over the game.
+constexpr std::array<std::string_view, 11> DismissButtons{
+    "CloseAd",      "FirstOfThree", "FirstOfTwo",    "CloseSettings", "CloseMap",       "CloseFaculties",
+    "CloseConsole", "CloseAccess",  "CloseWardrobe", "CloseBroom",    "CloseAdDebugger"};
 
 std::string ProgressMark() {
     if (!BuiltLevel()) return {};

@@ -36,6 +36,8 @@ void IRLTimer::OnFirstFrame() {
     if (!saved.DropBoostFirstShow.Value()) return timerUI->Hide(true);
 
     activationTime = Extensions::ConvertFromTimestamp(saved.BoostTimerActivationTime.Value());
+    // A start after now is a clock set back: the time away counts as none, rather than as years more of the boost.
+    KeepTimeLeftAtMost(std::chrono::seconds(timerSecDuration));
     ShowWidget();
     if (TimeLeft() > 0s)
         timerCounterRoutine = StartTask(CountDown());
@@ -82,11 +84,20 @@ std::chrono::milliseconds IRLTimer::TimeLeft() const {
     return activationTime + std::chrono::seconds(timerSecDuration) - Global<Clock>().LocalNow();
 }
 
+void IRLTimer::KeepTimeLeftAtMost(std::chrono::milliseconds most) {
+    if (TimeLeft() <= most) return;
+    activationTime = Global<Clock>().LocalNow() + most - std::chrono::seconds(timerSecDuration);
+    _saveLoadService->Data().GameData.BoostTimerActivationTime.SetValue(Extensions::ConvertToTimestamp(activationTime));
+}
+
 Task<> IRLTimer::CountDown() {
     buyButton->SetInteractable(false);
     while (TimeLeft() > 0s) {
-        timerUI->SetTimeUI(TimeLeft());
+        const std::chrono::milliseconds left = TimeLeft();
+        timerUI->SetTimeUI(left);
         co_await Delay(1);
+        // The clock set back while the boost runs takes nothing from it and adds nothing to it.
+        KeepTimeLeftAtMost(left);
     }
     timerUI->SetTimeUI(0s);
     activationTime = {};

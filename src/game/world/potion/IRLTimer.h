@@ -32,6 +32,8 @@ private:
     void OnAdWatched();
     void ShowWidget();
     std::chrono::milliseconds TimeLeft() const;
+    /// Moves the stored start so that no more than `most` is left, as after a clock set back.
+    void KeepTimeLeftAtMost(std::chrono::milliseconds most);
     Task<> CountDown();
 
     Ref<TimerUI> timerUI;
