@@ -62,10 +62,6 @@ Vec3 Camera::ViewportToWorld(Vec3 point) const {
     return GetNode().Position() + GetNode().Rotation() * seen;
 }
 
-Vec3 Camera::ScreenToWorld(Vec3 point) const {
-    return ViewportToWorld(point / Vec3(Screen::Size(), 1));
-}
-
 bool Camera::Sees(const Bounds& box) const {
     return MakeView(Screen::Size()).frustum.Intersects(box);
 }

@@ -22,7 +22,6 @@ public:
     Vec3 WorldToViewport(Vec3 point) const;
     Vec3 WorldToScreen(Vec3 point) const;
     Vec3 ViewportToWorld(Vec3 point) const;
-    Vec3 ScreenToWorld(Vec3 point) const;
 
     /// Whether any of the box is in view.
     bool Sees(const Bounds& box) const;

@@ -13,7 +13,7 @@ TEST_F(CameraTest, ConvertsBetweenWorldAndScreen) {
     Camera& camera = Find<Camera>("Eye");
     EXPECT_THAT(camera.WorldToViewport({2.5f, 0, -5}), IsNear({0.75f, 0.25f, 10}));
     EXPECT_THAT(camera.WorldToScreen({2.5f, 5, 0}), IsNear({500, 500, 5}, 0.01f));
-    EXPECT_THAT(camera.ScreenToWorld({0, 1000, 10}), IsNear({-5, 0, 10}));
+    EXPECT_THAT(camera.ViewportToWorld({0, 1, 10}), IsNear({-5, 0, 10}));
     EXPECT_LT(camera.WorldToScreen({0, 11, 0}).z, 0);
     EXPECT_TRUE(camera.Sees({{5.5f, 0, 0}, Vec3(1)}));
     EXPECT_FALSE(camera.Sees({{7, 0, 0}, Vec3(1)}));

@@ -15,6 +15,7 @@
 #include "game/core/application/AssetKeys.h"
 #include "game/core/application/StartupInstaller.h"
 #include "game/core/content/Renewal.h"
+#include "game/core/content/SceneRules.h"
 #include "game/core/foundation/MenuUI.h"
 #include "game/core/helpers/IdProperty.h"
 #include "game/core/level/GameInstaller.h"
@@ -23,8 +24,6 @@
 #include "game/core/pools/GameResourceModelsPool.h"
 #include "game/player/PlayerBehaviour.h"
 #include "game/player/camera/CameraController.h"
-#include "game/player/enemies/BaseEnemy.h"
-#include "game/player/enemies/EnemySpawner.h"
 #include "game/player/spells/SpellsController.h"
 #include "game/progression/challenge/ScriptableChallengeBarMissionModel.h"
 #include "game/progression/faculties/ChangeFacultyPopUp.h"
@@ -41,21 +40,15 @@
 #include "game/progression/wardrobe/WardrobePopUp.h"
 #include "game/services/CrashReportingInitializer.h"
 #include "game/services/review/RateGamePopupHelper.h"
-#include "game/story/boss/BossFightBehaviour.h"
-#include "game/story/boss/VovazavovBossBehaviour.h"
 #include "game/story/bubbles/BubbleText.h"
 #include "game/story/carts/CartTeleporter.h"
 #include "game/story/carts/PlayerTeleport.h"
 #include "game/story/cinematics/CinematicController.h"
 #include "game/story/dialogue/DialogueUGUI.h"
 #include "game/story/environment/FogBehaviour.h"
-#include "game/story/intro/DuelEventBehaviour.h"
-#include "game/story/intro/VidovodDeathEventController.h"
 #include "game/story/quests/BaseQuest.h"
 #include "game/story/quests/DialogueToNextLevel.h"
 #include "game/story/quests/QuestsController.h"
-#include "game/story/stair/RepairStairEventController.h"
-#include "game/story/stair/StairBehaviour.h"
 #include "game/world/entities/HubLevelLoader.h"
 #include "game/world/entities/LevelLoaderBehaviour.h"
 #include "game/world/exchanger/ResourceBehaviour.h"
@@ -70,31 +63,6 @@
 #include "game/world/zones/VisiblePlayerTriggerZone.h"
 
 namespace game::ContentRules {
-
-namespace {
-
-constexpr std::size_t FacultyCount = 4;
-/// The dream's stair, as its template lays it out.
-constexpr float StairHalfLength = 2.2f;
-constexpr float StairHalfWidth = 2.5f;
-/// How far before the stair a zone may still be at its foot.
-constexpr float StairFootReach = 8;
-/// The spacing of the points along a glide that are looked at.
-constexpr float GlideStep = 0.25f;
-/// Where a gliding player's body is, over the point that they glide along.
-constexpr std::array BodyHeights{0.1f, 1.0f, 1.9f};
-/// How far a floor may stand above a point and still carry it.
-constexpr float GroundTolerance = 0.05f;
-constexpr std::size_t WardrobeChildren = 11;
-constexpr int CentreChild = 5;
-
-/// What is being checked, and where its faults are reported.
-struct Context {
-    const Report& report;
-    /// The scene as written, whose lines name the places of faults.
-    const DataValue& definition;
-    const Node& scene;
-};
 
 /// The definition in the scene's file of the node, or of the nearest of its parents that the file names.
 const DataValue* Written(const Context& context, const Node& node) {
@@ -127,10 +95,17 @@ void Fault(const Context& context, const Component& at, std::string_view reason)
     Fault(context, &at, reason);
 }
 
-template <class T>
-std::vector<Ref<T>> All(const Node& scene) {
-    return scene.GetComponentsInChildren<T>(Search::IncludeInactive);
-}
+namespace {
+
+constexpr std::size_t FacultyCount = 4;
+/// The spacing of the points along a glide that are looked at.
+constexpr float GlideStep = 0.25f;
+/// Where a gliding player's body is, over the point that they glide along.
+constexpr std::array BodyHeights{0.1f, 1.0f, 1.9f};
+/// How far a floor may stand above a point and still carry it.
+constexpr float GroundTolerance = 0.05f;
+constexpr std::size_t WardrobeChildren = 11;
+constexpr int CentreChild = 5;
 
 /// A level is named after one, or is made like one.
 bool IsLevel(std::string_view name, const Node& scene) {
@@ -296,30 +271,6 @@ void CheckOpeners(const Node& scene, const Context& context) {
     }
 }
 
-/// Story events that happen once wait for the player in zones that nobody sees.
-void CheckStoryZones(const Node& scene, const Context& context) {
-    for (const auto& portal : All<HubLevelLoader>(scene)) {
-        for (const auto& zone :
-             portal->GetNode().GetComponentsInChildren<VisiblePlayerTriggerZone>(Search::IncludeInactive))
-            Fault(context, *zone, fmt::format("the one-time zone '{}' must be invisible", zone->GetNode().Path()));
-    }
-    for (const auto& quiz : All<FinalQuiz>(scene)) {
-        for (const auto& zone :
-             quiz->GetNode().GetComponentsInChildren<VisiblePlayerTriggerZone>(Search::IncludeInactive))
-            Fault(context, *zone, fmt::format("the one-time zone '{}' must be invisible", zone->GetNode().Path()));
-    }
-    // Every visible zone that fires only once belongs to a level exit, which shows where to step. An opener's zone is
-    // checked with the opener.
-    std::set<const PlayerTriggerZone*> openerZones;
-    for (const auto& opener : All<TileOpenerBehaviour>(scene)) openerZones.insert(&opener->Zone());
-    for (const auto& zone : All<VisiblePlayerTriggerZone>(scene)) {
-        if (zone->IsEndless() || openerZones.contains(zone.Get()) ||
-            zone->GetNode().GetComponentInParents<LevelLoaderBehaviour>())
-            continue;
-        Fault(context, *zone, fmt::format("the one-time zone '{}' must be invisible", zone->GetNode().Path()));
-    }
-}
-
 void CheckSources(const Node& scene, const Context& context) {
     for (const auto& source : All<GameResourceSourceBehaviour>(scene)) {
         const Node& node = source->GetNode();
@@ -331,64 +282,6 @@ void CheckSources(const Node& scene, const Context& context) {
             Fault(context, *source,
                   fmt::format("the source '{}' has {} parts to lose for a health of {}", node.Path(), *parts,
                               source->Health()));
-    }
-}
-
-/// The zone of a story event, which must go unseen and fire once.
-void CheckEventZone(const Context& context, const Component& event, const PlayerTriggerZone& zone) {
-    if (!dynamic_cast<const InvisiblePlayerTriggerZone*>(&zone))
-        Fault(context, event,
-              fmt::format("the story event '{}' waits in '{}', which must be an invisible zone", event.GetNode().Path(),
-                          zone.GetNode().Path()));
-}
-
-void CheckStoryEvents(const Node& scene, const Context& context) {
-    for (const auto& event : All<FogBehaviour>(scene)) CheckEventZone(context, *event, event->Zone());
-    for (const auto& event : All<FloatingIsland>(scene)) CheckEventZone(context, *event, event->Zone());
-    for (const auto& event : All<MagicBarrierBehaviour>(scene)) CheckEventZone(context, *event, event->Zone());
-    for (const auto& event : All<VidovodDeathEventController>(scene)) CheckEventZone(context, *event, event->Zone());
-    for (const auto& event : All<DuelEventBehaviour>(scene)) CheckEventZone(context, *event, event->Zone());
-    for (const auto& event : All<RepairStairEventController>(scene)) {
-        CheckEventZone(context, *event, event->StartZone());
-        CheckEventZone(context, *event, event->RepairZone());
-        // The stair lies along its own z from -StairHalfLength; both zones wait before that end, across its width.
-        const Node& stair = event->Stair().GetNode();
-        const Mat4 toStair = glm::inverse(stair.WorldMatrix());
-        for (const PlayerTriggerZone* zone : {&event->StartZone(), &event->RepairZone()}) {
-            const Vec3 at = toStair * Vec4(zone->GetNode().Position(), 1);
-            if (at.z >= -StairHalfLength || at.z < -StairHalfLength - StairFootReach || std::abs(at.x) > StairHalfWidth)
-                Fault(context, *event,
-                      fmt::format("the stair zone '{}' does not lie at the foot of '{}'", zone->GetNode().Path(),
-                                  stair.Path()));
-        }
-    }
-}
-
-/// The spawner that owns an enemy of the story.
-void CheckStoryEnemy(const Context& context, const Component& event, const Node& enemy) {
-    const EnemySpawner* spawner = enemy.GetComponentInParents<EnemySpawner>();
-    if (!spawner) {
-        Fault(context, event, fmt::format("'{}' comes from no spawner", enemy.Path()));
-    } else if (spawner->CanRespawn() || spawner->IsBoss()) {
-        Fault(context, *spawner,
-              fmt::format("the spawner '{}' of the story must neither respawn nor count as a boss",
-                          spawner->GetNode().Path()));
-    }
-}
-
-void CheckCarts(const Node& scene, const Context& context) {
-    const auto players = All<PlayerBehaviour>(scene);
-    for (const auto& cart : All<CartTeleporter>(scene)) {
-        const CartTeleporter* target = cart->TargetTeleporter();
-        if (!target) continue;
-        if (target->CartTrigger())
-            Fault(context, *target,
-                  fmt::format("the destination cart '{}' must have no seat", target->GetNode().Path()));
-        const float glide = players.empty() ? cart->MoveTime() : players.front()->GlideTime(cart->MoveTime());
-        if (cart->DelayToOpenTile() <= glide)
-            Fault(context, *cart,
-                  fmt::format("the cart '{}' rolls in after {} s, before the player's glide of {} s has landed",
-                              target->GetNode().Path(), cart->DelayToOpenTile(), glide));
     }
 }
 
@@ -613,12 +506,6 @@ void CheckGraphs(const Node& scene, const Context& context) {
         const auto* cinematic = owner->GetNode().GetComponent<CinematicController>();
         CheckGraph(context, *owner, (*written)["GraphOwner"], cinematic && cinematic->Portal());
     }
-}
-
-void CheckIntroEnemies(const Node& scene, const Context& context) {
-    for (const auto& event : All<VidovodDeathEventController>(scene))
-        CheckStoryEnemy(context, *event, event->Demon().GetNode());
-    for (const auto& fight : All<BossFightBehaviour>(scene)) CheckStoryEnemy(context, *fight, fight->Boss().GetNode());
 }
 
 /// Whatever a way costs, a key aside, can be had again on the tiles that can be open before it is paid.
