@@ -94,16 +94,19 @@ DataValue ProcessReport() {
 
 DataValue CostReport(const std::vector<FrameCost>& costs) {
     double allocations = 0;
-    int triangles = 0;
+    std::vector<int> triangles;
     for (const FrameCost& cost : costs) {
         allocations += static_cast<double>(cost.allocations);
-        triangles = std::max(triangles, cost.triangles);
+        triangles.push_back(cost.triangles);
     }
+    // The most come with a sheet of shadows laid anew; the median is what an ordinary frame draws.
+    std::ranges::sort(triangles);
     return DataValue::Map()
         .Set("logicMs", Spread(costs, &FrameCost::logicMs))
         .Set("drawMs", Spread(costs, &FrameCost::drawMs))
         .Set("allocations", Thousandths(allocations / static_cast<double>(costs.size())))
-        .Set("triangles", triangles);
+        .Set("triangles", triangles.empty() ? 0 : triangles.back())
+        .Set("trianglesMedian", triangles.empty() ? 0 : triangles[triangles.size() / 2]);
 }
 
 } // namespace playtest

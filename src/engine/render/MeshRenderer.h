@@ -66,6 +66,8 @@ private:
         std::uint32_t poseVersion = 0;
         float blendShapeWeight = 0;
         int drawsUntilSettled = 0;
+        /// Whether it has stood still for long enough at least once since its model was given.
+        bool hasSettled = false;
         /// The number that each of the map's sheets had when this shadow was drawn on it.
         std::array<int, 2> sheetNumbers{};
     };

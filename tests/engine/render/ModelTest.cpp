@@ -1,4 +1,5 @@
 #include "engine/render/Model.h"
+#include "engine/render/passes/MeshBuffers.h"
 #include "support/EngineTest.h"
 #include "support/Picture.h"
 
@@ -104,6 +105,12 @@ TEST_F(ModelTest, PaintIsHandedDownAndGraded) {
     const Mesh& mesh =
         Make("{color: '#ff0000', shapes: [{box: 2, bottom: '#0000ff', top: '#00ff00', open: true}]}")->GetMesh();
     EXPECT_EQ(mesh.TriangleCount(), 10u);
+    // Open, a bevelled box loses its bevel below too, which no camera that looks down sees.
+    EXPECT_EQ(Make("{box: 2, bevel: 0.5}")->GetMesh().TriangleCount(), 44u);
+    const Mesh& open = Make("{box: 2, bevel: 0.5, open: true}")->GetMesh();
+    EXPECT_EQ(open.TriangleCount(), 30u);
+    EXPECT_NEAR(open.bounds.Min().y, -1, 0.001f);
+    for (const MeshVertex& vertex : open.vertices) EXPECT_GT(vertex.normal.y, -0.1f);
     for (const MeshVertex& vertex : mesh.vertices) {
         const Color expected = vertex.normal.y > 0.5f  ? Color{0, 1, 0}
                                : vertex.position.y > 0 ? Color{1, 0, 0}
@@ -116,6 +123,43 @@ TEST_F(ModelTest, PiecesShareOutEveryShapeOnce) {
     const Asset<Model> model = Make("{box: 1, grid: {count: [4, 1, 6], step: 1}}");
     for (int cell = 0; cell < 6; ++cell) EXPECT_NEAR(Volume(model->Piece({{2, 1, 3}, cell})->GetMesh()), 4, 0.01f);
     EXPECT_THAT(model->Piece({{2, 1, 3}, 1})->GetMesh().bounds.center, IsNear({1, 0, -2}));
+}
+
+TEST_F(ModelTest, ALargeModelIsLaidOutInPartsThatKeepEveryTriangleOnce) {
+    // 100 solid and 100 see-through boxes over 15 by 15.
+    const Mesh& mesh = Make(R"({shapes: [{box: 1, grid: {count: [10, 1, 10], step: 1.5}},
+                                         {box: 1, at: [0, 2, 0], grid: {count: [10, 1, 10], step: 1.5}, color: "#ffffff80"}]})")
+                           ->GetMesh();
+    const MeshLayout layout(mesh);
+    EXPECT_EQ(layout.parts.size(), 25u);
+    EXPECT_EQ(layout.solidCount, 100u * 36);
+    EXPECT_EQ(layout.seeThroughCount, 100u * 36);
+    std::multiset<std::tuple<float, float, float>> before;
+    std::multiset<std::tuple<float, float, float>> after;
+    for (const std::uint32_t i : mesh.indices) {
+        const Vec3 p = mesh.vertices[i].position;
+        before.emplace(p.x, p.y, p.z);
+    }
+    for (const MeshPart& part : layout.parts) {
+        const auto check = [&](std::uint32_t start, std::uint32_t count, bool isSolid) {
+            for (std::uint32_t i = start; i < start + count; ++i) {
+                const MeshVertex& vertex = layout.vertices[layout.indices[i]];
+                EXPECT_TRUE(part.bounds.Contains(vertex.position));
+                EXPECT_EQ(vertex.color.a == 255, isSolid);
+                after.emplace(vertex.position.x, vertex.position.y, vertex.position.z);
+            }
+        };
+        EXPECT_LT(part.bounds.extents.x, 2.5f);
+        check(part.solidStart, part.solidCount, true);
+        check(part.seeThroughStart, part.seeThroughCount, false);
+    }
+    EXPECT_EQ(after, before);
+
+    // Small, bent by bones, or empty: one part or none.
+    EXPECT_EQ(MeshLayout(Make("{box: 1}")->GetMesh()).parts.size(), 1u);
+    EXPECT_EQ(MeshLayout(Make("{box: 1, grid: {count: [10, 1, 10], step: 1.5}, bone: Head}")->GetMesh()).parts.size(),
+              1u);
+    EXPECT_TRUE(MeshLayout(Mesh{}).parts.empty());
 }
 
 TEST_F(ModelTest, FaultsAreReportedWithTheirReason) {

@@ -74,6 +74,55 @@ TEST_F(RendererTest, ATravellingCameraKeepsItsShadowsWithoutDrawingThemAllAtOnce
     }
 }
 
+TEST_F(RendererTest, WhatIsPutInPlaceAtFirstSettlesAndOnlyWhatShadesTheViewIsDrawnAnew) {
+    // The sun shines toward +x: the west box's shadow falls into view, the east one's away from it.
+    Show(R"(
+- {name: Sun, rotation: [45, 90, 0], Light: {color: white}, Atmosphere: {shadeColor: "#0000ff"}}
+- {name: Floor, MeshRenderer: {model: {plate: 400}}}
+- {name: Roof, position: [0, 9, 0], MeshRenderer: {model: {box: [2, 0.1, 2]}}}
+- {name: West, position: [-11, 2, 0], MeshRenderer: {model: {box: 1}}}
+- {name: East, position: [11, 2, 0], MeshRenderer: {model: {box: 1}}}
+)");
+    Renderer::Draw();
+    Find("Roof").SetPosition({0, 4, 0});
+    for (int draw = 0; draw < 6; ++draw) {
+        Find("West").SetPosition({-11, 2, draw % 2 * 0.01f});
+        Find("East").SetPosition({11, 2, draw % 2 * 0.01f});
+        Renderer::Draw();
+    }
+    const Picture picture;
+    EXPECT_LT(picture.AtWorld({-9, 0, 0}).r, 0.1f);
+    EXPECT_LT(picture.AtWorld({4, 0, 0}).r, 0.1f);
+    EXPECT_GT(picture.AtWorld({9, 0, 0}).r, 0.85f);
+    EXPECT_EQ(Renderer::Statistics().triangles, 2 + 12 + 12 + 2)
+        << "the floor, the roof, the west box's shadow, the picture";
+}
+
+TEST_F(RendererTest, ALargeModelDrawsOnlyThePartsInView) {
+    // 1,600 boxes and 400 see-through tiles between them over 40 by 40, turned a quarter about y.
+    Define(Model::Folder, R"(
+Field:
+  shapes:
+    - {box: 0.5, grid: {count: [40, 1, 40], step: 1}, color: "#ff0000", glow: 1}
+    - {plate: 0.5, at: [1, 1, 1], grid: {count: [20, 1, 20], step: 2}, color: "#0000ff 0.5", glow: 1}
+)");
+    Show("- {name: Field, rotation: [0, 90, 0], MeshRenderer: {model: Field}}");
+    for (const Vec3& eye : {Vec3(0, 20, 0), Vec3(16, 20, -12)}) {
+        SCOPED_TRACE(eye.x);
+        Find("Eye").SetPosition(eye);
+        const Picture picture;
+        EXPECT_LT(Renderer::Statistics().triangles, 1600 * 12 / 2);
+        for (float x = -9.5f; x < 10; ++x) {
+            for (float z = -9.5f; z < 10; ++z) {
+                const Vec3 box(eye.x + x, 0, eye.z + z);
+                const bool isOnField = std::abs(box.x) < 20 && std::abs(box.z) < 20;
+                ASSERT_THAT(picture.AtWorld(box), IsColor(isOnField ? Red : Color::Black())) << x << ", " << z;
+            }
+        }
+        EXPECT_THAT(picture.AtWorld({eye.x, 1, eye.z}), IsColor({0, 0, 0.5f}, 0.05f));
+    }
+}
+
 TEST_F(RendererTest, FogThickensWithDistanceAndDepthBeforeTheSky) {
     Show(R"(
 - name: Air

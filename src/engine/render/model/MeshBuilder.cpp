@@ -104,7 +104,7 @@ Mesh MeshBuilder::BuildCopies(const Shape& shape, Style style, int seed) const {
 }
 
 Mesh MeshBuilder::BuildBody(const Shape& shape, const Style& style, RandomGenerator& random) const {
-    if (shape.solid.FormCount() > 0) return Triangulate(shape.solid.Build(random), style, random);
+    if (shape.solid.FormCount() > 0) return Triangulate(shape.solid.Build(random, style.open), style, random);
     if (shape.model) return BuildCopies(*shape.model->root, style, NextSeed(random));
     Mesh group;
     for (const Shape& part : shape.shapes) group.Append(BuildCopies(part, style, NextSeed(random)));

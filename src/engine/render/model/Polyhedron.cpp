@@ -86,7 +86,7 @@ Vec3 Polyhedron::AreaNormal(const Face& face) const {
     return sum;
 }
 
-Polyhedron Polyhedron::Box(Vec3 size, float bevel) {
+Polyhedron Polyhedron::Box(Vec3 size, float bevel, bool isBevelledBelow) {
     const Vec3 half = size * 0.5f;
     if (bevel <= 0)
         return Slab({{-half.x, -half.z}, {-half.x, half.z}, {half.x, half.z}, {half.x, -half.z}}, size.y, 0);
@@ -103,11 +103,14 @@ Polyhedron Polyhedron::Box(Vec3 size, float bevel) {
         }
         return ring;
     };
-    const Face rings[] = {addRing(-half.y, inner), addRing(-inner.y, half), addRing(inner.y, half),
-                          addRing(half.y, inner)};
-    box.AddFace(Reversed(rings[0]));
-    for (int i = 0; i < 3; ++i) box.Bridge(rings[i], rings[i + 1]);
-    box.AddFace(rings[3]);
+    std::vector<Face> rings;
+    if (isBevelledBelow) rings.push_back(addRing(-half.y, inner));
+    rings.push_back(addRing(isBevelledBelow ? -inner.y : -half.y, half));
+    rings.push_back(addRing(inner.y, half));
+    rings.push_back(addRing(half.y, inner));
+    box.AddFace(Reversed(rings.front()));
+    for (std::size_t i = 1; i < rings.size(); ++i) box.Bridge(rings[i - 1], rings[i]);
+    box.AddFace(rings.back());
     return box;
 }
 

@@ -15,7 +15,8 @@ struct Polyhedron {
     std::vector<Vec3> points;
     std::vector<Face> faces;
 
-    static Polyhedron Box(Vec3 size, float bevel);
+    /// Without `isBevelledBelow`, the upright edges and those above are bevelled, but those below stay square.
+    static Polyhedron Box(Vec3 size, float bevel, bool isBevelledBelow = true);
     /// A ball of radius 1 made of 20 triangles, times four for each level of detail.
     static Polyhedron Geode(int detail);
     /// Turns (radius, height) points about the y axis. The outside is to the right of the way from one to the next, so

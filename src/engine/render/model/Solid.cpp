@@ -93,8 +93,8 @@ void Solid::Describe(Fields& fields) {
     fields.Check(arc > 0 && bevel >= 0 && thickness >= 0, "arc, bevel and thickness cannot be negative");
 }
 
-Polyhedron Solid::BuildForm() const {
-    if (box) return Polyhedron::Box(*box, bevel);
+Polyhedron Solid::BuildForm(bool isOpen) const {
+    if (box) return Polyhedron::Box(*box, bevel, !isOpen);
     if (rock) return Scaled(Polyhedron::Geode(detail), *rock);
     if (tube) return Polyhedron::Tube(Curved(*tube, curve, false), sides);
     if (slab) return Polyhedron::Slab(Curved(*slab, curve, true), thickness, bevel);
@@ -145,8 +145,8 @@ Polyhedron Solid::BuildForm() const {
     return Scaled(Polyhedron::Lathe(profile, sides, arc), scale);
 }
 
-Polyhedron Solid::Build(RandomGenerator& random) const {
-    Polyhedron solid = BuildForm();
+Polyhedron Solid::Build(RandomGenerator& random, bool isOpen) const {
+    Polyhedron solid = BuildForm(isOpen);
     const auto [lowest, highest] = std::ranges::minmax(solid.points, {}, [](Vec3 point) { return point.y; });
     const float height = std::max(highest.y - lowest.y, MinDirectionLength);
     for (Vec3& point : solid.points) {

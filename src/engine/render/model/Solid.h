@@ -15,11 +15,11 @@ public:
 
     /// How many forms the content gave: one for a basic shape, none for a group.
     int FormCount() const { return formCount; }
-    /// Each call roughens it anew.
-    Polyhedron Build(RandomGenerator& random) const;
+    /// Each call roughens it anew. An open solid's underside is to be left out.
+    Polyhedron Build(RandomGenerator& random, bool isOpen = false) const;
 
 private:
-    Polyhedron BuildForm() const;
+    Polyhedron BuildForm(bool isOpen) const;
 
     int formCount = 0;
     std::optional<Vec3> box;

@@ -80,11 +80,11 @@ void MeshPainter::DrawSeeThrough(const MeshRenderer& renderer) {
     DrawUnmirrored(renderer, &MeshBuffers::DrawSeeThrough);
 }
 
-void MeshPainter::DrawUnmirrored(const MeshRenderer& renderer, void (MeshBuffers::*draw)() const) {
+void MeshPainter::DrawUnmirrored(const MeshRenderer& renderer, Draw draw) const {
     const Mat4& world = renderer.GetNode().WorldMatrix();
     const bool isMirrored = Dot(Cross(world[0], world[1]), Vec3(world[2])) < 0;
     if (isMirrored) glFrontFace(GL_CCW);
-    (renderer.GetModel()->Buffers().*draw)();
+    (renderer.GetModel()->Buffers().*draw)(view.frustum, world);
     if (isMirrored) glFrontFace(GL_CW);
 }
 

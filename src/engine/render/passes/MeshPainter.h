@@ -69,8 +69,9 @@ private:
     void PrepareSurface(const MeshRenderer& renderer);
     void SetPassUniforms(const gl::Program& program) const;
     void SetPatternUniforms(const gl::Program& program, const Material& material);
-    /// Runs `draw` with the fronts and backs swapped if the renderer is mirrored.
-    static void DrawUnmirrored(const MeshRenderer& renderer, void (MeshBuffers::*draw)() const);
+    using Draw = void (MeshBuffers::*)(const Frustum&, const Mat4&) const;
+    /// Runs `draw` for the pass's view, with the fronts and backs swapped if the renderer is mirrored.
+    void DrawUnmirrored(const MeshRenderer& renderer, Draw draw) const;
 
     View view;
     Lighting lighting;

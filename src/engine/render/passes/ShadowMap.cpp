@@ -4,6 +4,8 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include "engine/platform/Screen.h"
+
 namespace engine {
 
 namespace {
@@ -20,6 +22,10 @@ constexpr std::size_t PreparedTrianglesPerFrame = 8000;
 constexpr float Reach = 60;
 /// An empty rim, which everything outside the map reads as sunshine.
 constexpr int Rim = 1;
+
+/// How far below its foot a shadow is followed, and how low a sun is taken to stand at most (the sine of its height).
+constexpr float ShadowFall = 6;
+constexpr float LowestSun = 0.2f;
 
 constexpr int DrawsToSettleAtFirst = 3;
 /// What has moved once may well move again, and each time that it does the sheet has to be wiped.
@@ -45,6 +51,13 @@ Vec3 ExtentsAround(const Bounds& seen) {
 bool Covers(const Bounds& area, const Bounds& seen, float margin) {
     const Bounds allowed{area.center, area.extents - margin};
     return allowed.Contains(seen.Min()) && allowed.Contains(seen.Max());
+}
+
+/// A caster's box stretched away from the sun until it lies a little below its foot: where its shadow can fall.
+Bounds ShadowReach(const Bounds& caster, Vec3 away) {
+    const float length = (caster.extents.y * 2 + ShadowFall) / std::max(-away.y, LowestSun);
+    const Vec3 end = away * length;
+    return Bounds::FromCorners(glm::min(caster.Min(), caster.Min() + end), glm::max(caster.Max(), caster.Max() + end));
 }
 
 } // namespace
@@ -76,9 +89,14 @@ Shadows ShadowMap::Draw(std::span<MeshRenderer* const> meshes, const Camera& cam
     }
     Fill(current, std::numeric_limits<std::size_t>::max(), painter);
 
+    // What moves is drawn anew every frame, so only what can throw a shadow into the view.
+    const Frustum seenFrustum(camera.MakeView(Screen::Size()).viewProjection);
+    const Vec3 away = sun.GetNode().Forward();
+    std::erase_if(moving, [&](const MeshRenderer* mesh) {
+        return !sheets[current].view.frustum.Intersects(mesh->WorldBounds()) ||
+               !seenFrustum.Intersects(ShadowReach(mesh->WorldBounds(), away));
+    });
     const Sheet& sheet = sheets[current];
-    std::erase_if(moving,
-                  [&](const MeshRenderer* mesh) { return !sheet.view.frustum.Intersects(mesh->WorldBounds()); });
     if (!moving.empty()) {
         if (!whole || whole->Size().x != size) whole = gl::Framebuffer::ForDepth(IVec2(size));
         sheet.depths->CopyTo(*whole);
@@ -100,10 +118,18 @@ bool ShadowMap::HasSettled(MeshRenderer& caster) {
     const std::uint32_t poseVersion = caster.GetNode().PoseVersion();
     if (memory.model != model || memory.poseVersion != poseVersion ||
         memory.blendShapeWeight != caster.BlendShapeWeight()) {
-        memory = {model, poseVersion, caster.BlendShapeWeight(),
-                  memory.model ? DrawsToSettleAgain : DrawsToSettleAtFirst};
+        // A level puts things in place over its first frames, which is no sign that they will move again.
+        const bool hasSettled = memory.model == model && memory.hasSettled;
+        memory = {.model = model,
+                  .poseVersion = poseVersion,
+                  .blendShapeWeight = caster.BlendShapeWeight(),
+                  .drawsUntilSettled = hasSettled ? DrawsToSettleAgain : DrawsToSettleAtFirst,
+                  .hasSettled = hasSettled};
     }
-    if (memory.drawsUntilSettled > 0) --memory.drawsUntilSettled;
+    if (memory.drawsUntilSettled > 0) {
+        --memory.drawsUntilSettled;
+        memory.hasSettled = memory.hasSettled || memory.drawsUntilSettled == 0;
+    }
     return memory.drawsUntilSettled == 0;
 }
 
