@@ -10,4 +10,8 @@ void KeepFreedMemory() {
     mallopt(M_MMAP_THRESHOLD, 32 * MiB);
 }
 
+void ReturnFreedMemory() {
+    malloc_trim(0);
+}
+
 } // namespace engine
