@@ -35,6 +35,9 @@ public:
         })));
     }
 
+    /// Lets go of those of this type that nothing but the cache holds, as one level gives way to the next.
+    static std::size_t ReleaseUnused() { return Global<ContentLibrary>().ReleaseUnused(typeid(T)); }
+
     T* Get() const { return object.get(); }
     T* operator->() const {
         if (!object) detail::ThrowEmptyRef();

@@ -129,4 +129,10 @@ std::shared_ptr<void> ContentLibrary::Cached(const std::type_info& type, const D
     }
 }
 
+std::size_t ContentLibrary::ReleaseUnused(const std::type_info& type) {
+    return std::erase_if(cache, [&](const auto& entry) {
+        return entry.first.first == std::type_index(type) && entry.second.use_count() == 1;
+    });
+}
+
 } // namespace engine

@@ -40,6 +40,9 @@ public:
     /// The object that `load` makes of a reference. Equal references share one object, made at the first call.
     std::shared_ptr<void> Cached(const std::type_info& type, const DataValue& reference,
                                  const Callback<std::shared_ptr<void>()>& load);
+    /// Lets go of the objects of that type that only the cache still holds; they are made again when next asked for.
+    /// Returns how many there were.
+    std::size_t ReleaseUnused(const std::type_info& type);
 
 private:
     struct Folder;

@@ -7,7 +7,14 @@ namespace engine {
 void KeepFreedMemory() {
     constexpr int MiB = 1 << 20;
     mallopt(M_TRIM_THRESHOLD, 256 * MiB);
-    mallopt(M_MMAP_THRESHOLD, 32 * MiB);
+    // Blocks this large are pictures and depths that live as long as a quality level or a level: each in its own
+    // mapping, they go back to the system when freed, where inside the heap they would leave holes that a later one
+    // of another size does not fit. The frames' own buffers are smaller and stay in the heap.
+    mallopt(M_MMAP_THRESHOLD, 1 * MiB);
+}
+
+void ReturnFreedMemory() {
+    malloc_trim(0);
 }
 
 } // namespace engine

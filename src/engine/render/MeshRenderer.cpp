@@ -81,7 +81,7 @@ Material& MeshRenderer::OwnMaterial() {
 Bounds MeshRenderer::WorldBounds() const {
     const Node& origin = GetNode();
     if (boundsVersion != origin.PoseVersion()) {
-        Bounds local = model ? GetModel()->GetMesh().bounds : Bounds{};
+        Bounds local = model ? GetModel()->GetBounds() : Bounds{};
         if (IsSkinned()) local.extents += Length(local.extents) * 2 * PoseReach;
         worldBounds = local.Transformed(origin.WorldMatrix());
         boundsVersion = origin.PoseVersion();

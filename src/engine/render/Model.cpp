@@ -1,5 +1,7 @@
 #include "engine/render/Model.h"
 
+#include <algorithm>
+
 #include "engine/render/model/MeshBuilder.h"
 #include "engine/render/passes/MeshBuffers.h"
 
@@ -22,6 +24,8 @@ Model::Model() = default;
 
 Model::Model(Mesh triangles) : mesh(std::move(triangles)) {
     mesh->UpdateBounds();
+    bounds = mesh->bounds;
+    triangleCount = mesh->TriangleCount();
 }
 
 Model::~Model() = default;
@@ -34,24 +38,56 @@ void Model::Describe(Fields& fields) {
 }
 
 const Mesh& Model::GetMesh() const {
-    if (!mesh) mesh = root ? MeshBuilder(bones).Build(*root) : Mesh();
+    if (mesh) return *mesh;
+    if (whole) {
+        const IVec3 grid(cut.grid[0], cut.grid[1], cut.grid[2]);
+        const IVec3 cell(cut.cell % grid.x, cut.cell / (grid.x * grid.z), cut.cell / grid.x % grid.z);
+        mesh = whole->GetMesh().Piece(grid, cell);
+    } else {
+        mesh = root ? MeshBuilder(bones).Build(*root) : Mesh();
+    }
+    bounds = mesh->bounds;
+    triangleCount = mesh->TriangleCount();
     return *mesh;
+}
+
+const Bounds& Model::GetBounds() const {
+    if (!triangleCount) GetMesh();
+    return bounds;
+}
+
+std::size_t Model::TriangleCount() const {
+    if (!triangleCount) GetMesh();
+    return *triangleCount;
 }
 
 const Asset<Model>& Model::Piece(const ModelPiece& piece) const {
     Asset<Model>& known = pieces[piece];
     if (!known) {
-        const IVec3 grid(piece.grid[0], piece.grid[1], piece.grid[2]);
-        const IVec3 cell(piece.cell % grid.x, piece.cell / (grid.x * grid.z), piece.cell / grid.x % grid.z);
-        known = Asset<Model>(std::make_shared<Model>(GetMesh().Piece(grid, cell)));
-        known->bones = bones;
+        auto made = std::make_shared<Model>();
+        made->bones = bones;
+        made->whole = this;
+        made->cut = piece;
+        known = Asset<Model>(std::move(made));
     }
     return known;
 }
 
 const MeshBuffers& Model::Buffers() const {
-    if (!buffers) buffers = std::make_unique<MeshBuffers>(GetMesh());
+    if (!buffers) {
+        buffers = std::make_unique<MeshBuffers>(GetMesh());
+        // The device has its own copy, and what the shapes or the whole model make can be made again.
+        if (root || whole) mesh.reset();
+        if (whole) whole->LetGoOfCutMesh();
+    }
     return *buffers;
+}
+
+void Model::LetGoOfCutMesh() const {
+    const auto isDone = [](const auto& known) {
+        return known.second->buffers || known.second->triangleCount == std::size_t{0};
+    };
+    if (root && !buffers && std::ranges::all_of(pieces, isDone)) mesh.reset();
 }
 
 } // namespace engine

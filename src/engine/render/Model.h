@@ -34,8 +34,12 @@ public:
 
     void Describe(Fields& fields);
 
-    /// Needs no graphics device.
+    /// Needs no graphics device. Once the model is on the device its triangles are let go of where they can be made
+    /// again, and then the next call makes them anew: hold the result no longer than the call that asked for it.
     const Mesh& GetMesh() const;
+    /// Without making the triangles again.
+    const Bounds& GetBounds() const;
+    std::size_t TriangleCount() const;
     /// The names of the nodes that move its shapes.
     const std::vector<std::string>& Bones() const { return bones; }
 
@@ -49,9 +53,17 @@ private:
     friend class MeshBuilder;
     friend struct Shape;
 
+    /// Once every piece cut so far is on the device, the whole's triangles are no longer needed.
+    void LetGoOfCutMesh() const;
+
     std::unique_ptr<Shape> root;
     std::vector<std::string> bones;
+    /// For a piece: the model it is cut from, and where.
+    const Model* whole = nullptr;
+    ModelPiece cut;
     mutable std::optional<Mesh> mesh;
+    mutable Bounds bounds;
+    mutable std::optional<std::size_t> triangleCount;
     mutable std::map<ModelPiece, Asset<Model>> pieces;
     mutable std::unique_ptr<MeshBuffers> buffers;
 };

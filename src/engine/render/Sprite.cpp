@@ -55,7 +55,11 @@ const Bitmap& Sprite::Pixels() const {
 }
 
 const gl::Texture& Sprite::GetTexture() const {
-    if (!texture) texture.emplace(size, Pixels().pixels.data(), gl::TextureOptions{.repeat = repeat, .mipmaps = true});
+    if (!texture) {
+        texture.emplace(size, Pixels().pixels.data(), gl::TextureOptions{.repeat = repeat, .mipmaps = true});
+        // The device keeps its own copy. Pixels asked for again are painted again.
+        if (recipe) pixels.reset();
+    }
     return *texture;
 }
 

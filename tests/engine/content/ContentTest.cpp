@@ -84,6 +84,19 @@ Weak: {like: Base, strength: 0})");
     }
 }
 
+TEST_F(Content, AssetsThatOnlyTheCacheHoldsAreLetGoOfAndMadeAgain) {
+    Define("potions", "Kept: {name: a}\nDropped: {name: b}");
+    const Asset<Potion> kept = Asset<Potion>::Load("Kept");
+    Asset<Potion>::Load("Dropped")->strength = 5;
+
+    EXPECT_EQ(Asset<Potion>::ReleaseUnused(), 1);
+    EXPECT_EQ(Asset<Potion>::Load("Kept"), kept);
+    // Made anew from its definition, the change to the one let go of is gone.
+    EXPECT_EQ(Asset<Potion>::Load("Dropped")->strength, 1);
+    EXPECT_EQ(Asset<Potion>::ReleaseUnused(), 1);
+    EXPECT_EQ(Asset<Potion>::ReleaseUnused(), 0);
+}
+
 TEST_F(Content, ReadsColoursAndCurves) {
     Define("palette", "testRed: '#ff000033'\ntestAlias: testRed\ntestCircle: testCircle");
     const auto yaml = [](const std::string& text) { return ParseYaml(text, "test.yaml"); };

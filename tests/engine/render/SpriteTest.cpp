@@ -46,5 +46,13 @@ TEST_F(SpriteTest, AModelIsSeenFromItsFrontFittedAndOutlined) {
     EXPECT_THAT(At(3, 3), IsColor(Clear)) << "the outline's corners are round";
 }
 
+TEST_F(SpriteTest, ALargeModelIsPaintedWholeAcrossTheBandsOfItsOversampledPicture) {
+    // Painted in bands of 32 rows at this size; a gap or an overlap at their seams would show as a row apart.
+    Make(R"({size: 512, view: 0, outline: 0, model: {glow: 1, shapes: [{box: 1, color: "#ff0000"}]}})");
+    for (int y = 20; y < 492; ++y) EXPECT_THAT(At(256, y), IsColor({1, 0, 0})) << "row " << y;
+    EXPECT_THAT(At(256, 1), IsColor(Clear));
+    EXPECT_THAT(At(256, 510), IsColor(Clear));
+}
+
 } // namespace
 } // namespace engine

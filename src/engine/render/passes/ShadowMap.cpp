@@ -168,7 +168,7 @@ bool ShadowMap::Fill(std::size_t which, std::size_t triangleBudget, MeshPainter&
         if (isOnSheet(mesh) || !sheet.view.frustum.Intersects(mesh->WorldBounds())) continue;
         if (triangles >= triangleBudget) return false;
         painter.DrawDepth(*mesh);
-        triangles += mesh->GetModel()->GetMesh().TriangleCount();
+        triangles += mesh->GetModel()->TriangleCount();
         mesh->shadowMemory.sheetNumbers[which] = sheet.number;
         ++sheet.casterCount;
     }

@@ -2,13 +2,14 @@
 
 namespace engine {
 
-void Painting::Cover(const Painting& other) {
+void Painting::Cover(const Painting& other, int firstRow) {
     const int factor = other.size.x / size.x;
-    for (int y = 0; y < size.y; ++y) {
+    const int rows = std::min(other.size.y / factor, size.y - firstRow);
+    for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < size.x; ++x) {
             Vec4 sum;
             for (int i = 0; i < factor * factor; ++i) sum += other.At(x * factor + i % factor, y * factor + i / factor);
-            Cover(x, y, sum / static_cast<float>(factor * factor));
+            Cover(x, firstRow + y, sum / static_cast<float>(factor * factor));
         }
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/render/Bitmap.h"
 
 namespace engine {
@@ -15,9 +17,11 @@ public:
     Vec4& At(int x, int y) { return pixels[y * size.x + x]; }
     const Vec4& At(int x, int y) const { return pixels[y * size.x + x]; }
     void Cover(int x, int y, Vec4 paint) { At(x, y) = paint + At(x, y) * (1 - paint.a); }
+    void Clear() { std::ranges::fill(pixels, Vec4(0)); }
 
-    /// Lays another painting over this one, averaging it down if it is a whole number of times as large.
-    void Cover(const Painting& other);
+    /// Lays another painting over this one, averaging it down if it is a whole number of times as wide. Its bottom row
+    /// lies on `firstRow`: a band of rows may be laid at a time.
+    void Cover(const Painting& other, int firstRow = 0);
     /// Puts a rim of this many pixels round all that is painted.
     void Outline(float width, Color color);
     Bitmap ToBitmap() const;

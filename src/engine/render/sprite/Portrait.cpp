@@ -11,6 +11,9 @@ int Oversampling(IVec2 size) {
     return size.y > 256 ? 2 : 3;
 }
 
+/// How many oversampled pixels are painted at a time.
+constexpr int BandPixels = 1 << 16;
+
 // In the space of the picture: x right, y up, z away.
 constexpr Vec3 ToKeyLight{-0.36f, 0.56f, -0.75f};
 constexpr Vec3 KeyLight{1.14f, 1.1f, 1.02f};
@@ -33,13 +36,16 @@ float Area(Vec2 a, Vec2 b, Vec2 c) {
     return (b.y - a.y) * (c.x - a.x) - (b.x - a.x) * (c.y - a.y);
 }
 
-void Fill(Painting& painting, std::vector<float>& depths, const Corner& a, const Corner& b, const Corner& c,
-          bool isSolid) {
+/// Fills what falls into `band`, whose bottom row is row `firstRow` of the whole picture.
+void Fill(Painting& band, int firstRow, IVec2 whole, std::vector<float>& depths, const Corner& a, const Corner& b,
+          const Corner& c, bool isSolid) {
     const float area = Area(a.place, b.place, c.place);
     if (!(area > 0)) return;
-    const Vec2 last = painting.Size() - 1;
-    const IVec2 min = glm::clamp(Vec2(glm::min(a.place, glm::min(b.place, c.place))), Vec2(0), last);
-    const IVec2 max = glm::clamp(Vec2(glm::max(a.place, glm::max(b.place, c.place))), Vec2(0), last);
+    const Vec2 last = whole - 1;
+    IVec2 min = glm::clamp(Vec2(glm::min(a.place, glm::min(b.place, c.place))), Vec2(0), last);
+    IVec2 max = glm::clamp(Vec2(glm::max(a.place, glm::max(b.place, c.place))), Vec2(0), last);
+    min.y = std::max(min.y, firstRow);
+    max.y = std::min(max.y, firstRow + band.Size().y - 1);
     for (int y = min.y; y <= max.y; ++y) {
         for (int x = min.x; x <= max.x; ++x) {
             const Vec2 point = Vec2(x, y) + 0.5f;
@@ -48,10 +54,10 @@ void Fill(Painting& painting, std::vector<float>& depths, const Corner& a, const
                 area;
             if (weights.x < 0 || weights.y < 0 || weights.z < 0) continue;
             const float depth = Dot(weights, Vec3(a.place.z, b.place.z, c.place.z));
-            float& nearest = depths[y * painting.Size().x + x];
+            float& nearest = depths[(y - firstRow) * whole.x + x];
             if (depth >= nearest) continue;
             if (isSolid) nearest = depth;
-            painting.Cover(x, y, a.paint * weights.x + b.paint * weights.y + c.paint * weights.z);
+            band.Cover(x, y - firstRow, a.paint * weights.x + b.paint * weights.y + c.paint * weights.z);
         }
     }
 }
@@ -77,8 +83,8 @@ void Portrait::Paint(Painting& painting, float margin) const {
     mesh.UpdateBounds();
 
     const int oversampling = Oversampling(painting.Size());
-    Painting large(painting.Size() * oversampling);
-    const Vec2 size = large.Size();
+    const IVec2 whole = painting.Size() * oversampling;
+    const Vec2 size = whole;
     const Vec2 fit = (size / 2.0f - margin * oversampling) / glm::max(Vec2(mesh.bounds.extents), MinDirectionLength);
     const float scale = zoom * (span ? size.y / *span : std::min(fit.x, fit.y));
     const Vec3 center = focus ? toPicture * *focus : mesh.bounds.center;
@@ -88,18 +94,24 @@ void Portrait::Paint(Painting& painting, float margin) const {
         corners.push_back({(vertex.position - center) * scale + Vec3(size / 2.0f, 0), Lit(vertex, tint)});
     }
 
-    std::vector<float> depths(static_cast<std::size_t>(large.Size().x) * large.Size().y,
-                              std::numeric_limits<float>::max());
-    for (const bool isSolidPass : {true, false}) {
-        for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-            const Corner& a = corners[mesh.indices[i]];
-            const Corner& b = corners[mesh.indices[i + 1]];
-            const Corner& c = corners[mesh.indices[i + 2]];
-            const bool isSolid = std::min({a.paint.a, b.paint.a, c.paint.a}) >= 1;
-            if (isSolid == isSolidPass) Fill(large, depths, a, b, c, isSolid);
+    // The oversampled picture is painted a band of rows at a time: whole, a large one would take tens of megabytes.
+    const int bandRows = oversampling * std::max(1, BandPixels / (whole.x * oversampling));
+    Painting band({whole.x, bandRows});
+    std::vector<float> depths(static_cast<std::size_t>(whole.x) * bandRows);
+    for (int firstRow = 0; firstRow < whole.y; firstRow += bandRows) {
+        band.Clear();
+        std::ranges::fill(depths, std::numeric_limits<float>::max());
+        for (const bool isSolidPass : {true, false}) {
+            for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+                const Corner& a = corners[mesh.indices[i]];
+                const Corner& b = corners[mesh.indices[i + 1]];
+                const Corner& c = corners[mesh.indices[i + 2]];
+                const bool isSolid = std::min({a.paint.a, b.paint.a, c.paint.a}) >= 1;
+                if (isSolid == isSolidPass) Fill(band, firstRow, whole, depths, a, b, c, isSolid);
+            }
         }
+        painting.Cover(band, firstRow / oversampling);
     }
-    painting.Cover(large);
 }
 
 } // namespace engine

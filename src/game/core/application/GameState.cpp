@@ -1,5 +1,8 @@
 #include "game/core/application/GameState.h"
 
+#include "engine/platform/Memory.h"
+#include "engine/render/Model.h"
+#include "engine/render/Sprite.h"
 #include "game/core/application/AssetKeys.h"
 #include "game/core/application/ISceneLoadService.h"
 #include "game/core/level/IGameFactory.h"
@@ -34,6 +37,11 @@ Task<> GameState::Enter(LevelType levelType, LoadingScreenType loadingScreenType
     co_await WhenAll(_loadingScreenService->ShowSceneLoadingScreenSmoothly(loadingScreenType),
                      _sceneLoadService->LoadSceneAsync(std::string(*scene)));
     co_await _gameFactory->Initialize(levelType);
+    // What only the last level showed goes before this one is first drawn, which makes its own meshes and pictures.
+    // Sprites go first: theirs hold models.
+    Asset<Sprite>::ReleaseUnused();
+    Asset<Model>::ReleaseUnused();
+    ReturnFreedMemory();
 
     // The player can act from the first frame of the fade-out, and may leave again before it ends.
     _entryUnderWay = nullptr;
