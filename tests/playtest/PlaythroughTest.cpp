@@ -1,3 +1,4 @@
+#include "engine/platform/Preferences.h"
 #include "engine/render/Renderer.h"
 #include "game/core/application/AssetKeys.h"
 #include "game/player/movement/PlayerMovement.h"
@@ -111,6 +112,25 @@ TEST_F(Playthrough, WalkingAndHarvestingAllocateNothingOnceWarm) {
     const float booksBefore = Total(GameResourceType::Book);
     EXPECT_EQ(lap(), 0);
     EXPECT_EQ(Total(GameResourceType::Book), booksBefore + 9);
+}
+
+TEST_F(Playthrough, AWarmSaveIsWrittenWithoutAllocating) {
+    Boot(LevelType::Test);
+    int watched = 0;
+    const auto save = [&] {
+        Save().AnalyticsData.TotalRewardAdWatched.SetValue(++watched % 10);
+        const std::uint64_t before = playtest::AllocationCount();
+        Get<ISaveLoadService>().ForceSave();
+        // The frame hands the preferences file to its writer.
+        Step();
+        const std::uint64_t allocations = playtest::AllocationCount() - before;
+        EXPECT_TRUE(Global<Preferences>().Flush());
+        return allocations;
+    };
+    // The texts that the save passes through grow to size once.
+    for (int i = 0; i < 4; ++i) save();
+    EXPECT_EQ(save(), 0);
+    EXPECT_EQ(WrittenSave().AnalyticsData.TotalRewardAdWatched.Value(), watched % 10);
 }
 
 TEST_F(Playthrough, FaultyCommandsFailWithAReasonAndAMonkeyBreaksNothing) {

@@ -55,6 +55,12 @@ std::optional<std::int64_t> DataValue::AsInteger() const {
     return static_cast<std::int64_t>(*number);
 }
 
+void DataValue::SetText(std::string_view value) {
+    kind = Kind::Text;
+    text.assign(value);
+    items.clear();
+}
+
 const DataValue* DataValue::Find(std::string_view name) const {
     if (!IsMap()) return nullptr;
     const auto found = std::ranges::find(items, name, &DataValue::key);

@@ -67,6 +67,9 @@ public:
     /// Only for a number without a fraction that fits.
     std::optional<std::int64_t> AsInteger() const;
 
+    /// Makes this a text, in the room that its characters already have.
+    void SetText(std::string_view value);
+
     /// A list's items or a map's members.
     const std::vector<DataValue>& Items() const { return items; }
     std::vector<DataValue>& Items() { return items; }

@@ -13,9 +13,16 @@ Fields::Fields(const DataValue& source, const ReadContext& context) : source(&so
 }
 
 void Fields::Visit(std::string_view name, bool required, void* field, Accessor access) {
+    if (json) {
+        if (!std::exchange(isFirstMember, false)) *json += ',';
+        json::AppendText(name, *json);
+        *json += ':';
+        access(field, nullptr, nullptr, json, context);
+        return;
+    }
     if (target) {
         DataValue written;
-        access(field, nullptr, &written, context);
+        access(field, nullptr, &written, nullptr, context);
         target->Set(name, std::move(written));
         return;
     }
@@ -23,7 +30,7 @@ void Fields::Visit(std::string_view name, bool required, void* field, Accessor a
     const DataValue* member = source->Find(name);
     if (context.isRecord) {
         try {
-            if (member) access(field, member, nullptr, context);
+            if (member) access(field, member, nullptr, nullptr, context);
         } catch (const ContentError&) { // NOLINT(bugprone-empty-catch): the field keeps its default.
         }
         return;
@@ -40,7 +47,7 @@ void Fields::Visit(std::string_view name, bool required, void* field, Accessor a
         Check(false, reason);
     }
     known.push_back(member ? member->Key() : name);
-    if (member) access(field, member, nullptr, context);
+    if (member) access(field, member, nullptr, nullptr, context);
 }
 
 void Fields::Check(bool holds, std::string_view rule) const {

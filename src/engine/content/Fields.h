@@ -1,5 +1,6 @@
 #pragma once
 
+#include <list>
 #include <map>
 #include <optional>
 #include <span>
@@ -9,6 +10,7 @@
 #include "engine/base/Curve.h"
 #include "engine/base/Names.h"
 #include "engine/content/DataValue.h"
+#include "engine/content/JsonText.h"
 
 namespace engine {
 
@@ -27,6 +29,11 @@ struct ReadContext {
 template <class T>
 struct Codec;
 
+/// Appends the JSON text of a value: straight from the value where its codec has `AppendJson`, through a `DataValue`
+/// where it has only `Write`. The text is the same either way.
+template <class T>
+void AppendJson(const T& value, std::string& out);
+
 /// The one visitor for a type's stored fields: it reads content, and reads and writes JSON records.
 ///
 ///     void Describe(Fields& fields) {
@@ -40,6 +47,8 @@ public:
     Fields(const DataValue& source, const ReadContext& context);
     /// Writes into a map.
     explicit Fields(DataValue& target) : target(&target) {}
+    /// Appends the members of a JSON object, without its braces, to a text.
+    explicit Fields(std::string& json) : json(&json) {}
 
     /// Content must give this field.
     template <class T>
@@ -63,15 +72,20 @@ public:
     void Finish() const;
 
 private:
-    using Accessor = void (*)(void* field, const DataValue* from, DataValue* to, const ReadContext&);
+    using Accessor = void (*)(void* field, const DataValue* from, DataValue* to, std::string* json, const ReadContext&);
 
     template <class T>
-    static void Access(void* field, const DataValue* from, DataValue* to, const ReadContext& context) {
+    static void Access(void* field, const DataValue* from, DataValue* to, std::string* json,
+                       const ReadContext& context) {
         T& value = *static_cast<T*>(field);
         if (from) {
             Codec<T>::Read(*from, value, context);
         } else if constexpr (requires { Codec<T>::Write(value); }) {
-            *to = Codec<T>::Write(value);
+            if (json) {
+                AppendJson(value, *json);
+            } else {
+                *to = Codec<T>::Write(value);
+            }
         } else {
             throw std::logic_error("a field of this type cannot be written");
         }
@@ -81,6 +95,8 @@ private:
 
     const DataValue* source = nullptr;
     DataValue* target = nullptr;
+    std::string* json = nullptr;
+    bool isFirstMember = true;
     ReadContext context;
     std::vector<std::string_view> known;
 };
@@ -110,6 +126,12 @@ struct Codec<T> {
         const_cast<T&>(value).Describe(fields);
         return map;
     }
+    static void AppendJson(const T& value, std::string& out) {
+        out += '{';
+        Fields fields(out);
+        const_cast<T&>(value).Describe(fields);
+        out += '}';
+    }
 };
 
 #define ENGINE_DECLARE_CODEC(Type)                                               \
@@ -119,12 +141,23 @@ struct Codec<T> {
         static DataValue Write(const Type& value);                               \
     }
 
-ENGINE_DECLARE_CODEC(bool);
-ENGINE_DECLARE_CODEC(int);
-ENGINE_DECLARE_CODEC(std::int64_t);
-ENGINE_DECLARE_CODEC(float);
-ENGINE_DECLARE_CODEC(double);
-ENGINE_DECLARE_CODEC(std::string);
+/// For the types that records are made of, which are also written straight to text.
+#define ENGINE_DECLARE_TEXT_CODEC(Type, append)                                  \
+    template <>                                                                  \
+    struct Codec<Type> {                                                         \
+        static void Read(const DataValue& value, Type& out, const ReadContext&); \
+        static DataValue Write(const Type& value);                               \
+        static void AppendJson(const Type& value, std::string& out) {            \
+            append(value, out);                                                  \
+        }                                                                        \
+    }
+
+ENGINE_DECLARE_TEXT_CODEC(bool, json::AppendBool);
+ENGINE_DECLARE_TEXT_CODEC(int, json::AppendInteger);
+ENGINE_DECLARE_TEXT_CODEC(std::int64_t, json::AppendInteger);
+ENGINE_DECLARE_TEXT_CODEC(float, json::AppendNumber);
+ENGINE_DECLARE_TEXT_CODEC(double, json::AppendNumber);
+ENGINE_DECLARE_TEXT_CODEC(std::string, json::AppendText);
 /// Vectors are lists; one number stands for all components.
 ENGINE_DECLARE_CODEC(Vec2);
 ENGINE_DECLARE_CODEC(Vec3);
@@ -135,9 +168,10 @@ ENGINE_DECLARE_CODEC(Quat);
 /// A palette name or "#rrggbb[aa]", either with an alpha after a blank ("ink 0.5"); or [r, g, b] or [r, g, b, a].
 ENGINE_DECLARE_CODEC(Color);
 /// Taken as it is, for a field whose shape its reader decides.
-ENGINE_DECLARE_CODEC(DataValue);
+ENGINE_DECLARE_TEXT_CODEC(DataValue, json::AppendValue);
 
 #undef ENGINE_DECLARE_CODEC
+#undef ENGINE_DECLARE_TEXT_CODEC
 
 /// A list of keys [time, value], [time, value, slope] or [time, value, in, out], level where no slope is given; or
 /// {linear: [keys]}; or one number.
@@ -158,7 +192,21 @@ struct Codec<E> {
         out = static_cast<E>(detail::ReadEnum(value, EnumNames<E>(), context));
     }
     static DataValue Write(E value) { return static_cast<int>(value); }
+    static void AppendJson(E value, std::string& out) { json::AppendInteger(static_cast<int>(value), out); }
 };
+
+namespace detail {
+template <class Items>
+void AppendJsonList(const Items& items, std::string& out) {
+    out += '[';
+    bool isFirst = true;
+    for (const auto& item : items) {
+        if (!std::exchange(isFirst, false)) out += ',';
+        AppendJson(item, out);
+    }
+    out += ']';
+}
+} // namespace detail
 
 template <class T>
 struct Codec<std::vector<T>> {
@@ -186,6 +234,33 @@ struct Codec<std::vector<T>> {
         for (const T& item : items) list.Add(Codec<T>::Write(item));
         return list;
     }
+    static void AppendJson(const std::vector<T>& items, std::string& out)
+        requires requires(T item) { Codec<T>::Write(item); }
+    {
+        detail::AppendJsonList(items, out);
+    }
+};
+
+/// As a vector. A list that cannot be read leaves the items as they were.
+template <class T>
+struct Codec<std::list<T>> {
+    static void Read(const DataValue& value, std::list<T>& out, const ReadContext& context) {
+        std::vector<T> items;
+        Codec<std::vector<T>>::Read(value, items, context);
+        out.assign(std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+    }
+    static DataValue Write(const std::list<T>& items)
+        requires requires(T item) { Codec<T>::Write(item); }
+    {
+        DataValue list = DataValue::List();
+        for (const T& item : items) list.Add(Codec<T>::Write(item));
+        return list;
+    }
+    static void AppendJson(const std::list<T>& items, std::string& out)
+        requires requires(T item) { Codec<T>::Write(item); }
+    {
+        detail::AppendJsonList(items, out);
+    }
 };
 
 template <class T>
@@ -200,6 +275,12 @@ struct Codec<std::optional<T>> {
         requires requires(T item) { Codec<T>::Write(item); }
     {
         return value ? Codec<T>::Write(*value) : DataValue();
+    }
+    static void AppendJson(const std::optional<T>& value, std::string& out)
+        requires requires(T item) { Codec<T>::Write(item); }
+    {
+        if (value) return engine::AppendJson(*value, out);
+        json::AppendNull(out);
     }
 };
 
@@ -216,5 +297,14 @@ struct Codec<std::map<Key, T, Compare>> {
         }
     }
 };
+
+template <class T>
+void AppendJson(const T& value, std::string& out) {
+    if constexpr (requires { Codec<T>::AppendJson(value, out); }) {
+        Codec<T>::AppendJson(value, out);
+    } else {
+        json::AppendValue(Codec<T>::Write(value), out);
+    }
+}
 
 } // namespace engine

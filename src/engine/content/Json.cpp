@@ -1,6 +1,9 @@
 #include "engine/content/Json.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
@@ -59,9 +62,9 @@ private:
     DataBuilder builder;
 };
 
-/// Needs no escape and is sure to be valid UTF-8. A save is mostly such text, and is written often while playing.
-bool IsPlainAscii(std::string_view text) {
-    return std::ranges::all_of(text, [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
+/// Printable ASCII: whatever its escapes, sure to be valid UTF-8. A save is all such text, and is written often.
+bool IsPrintableAscii(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return c >= 0x20 && c < 0x7f; });
 }
 
 /// The spelling of a JSON number, checked without the parser's allocations.
@@ -78,7 +81,10 @@ bool IsJsonNumber(std::string_view text) {
     } else if (digits() == 0) {
         return false;
     }
-    if (at < text.size() && text[at] == '.' && (++at, digits() == 0)) return false;
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        if (digits() == 0) return false;
+    }
     if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
         ++at;
         if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
@@ -87,19 +93,58 @@ bool IsJsonNumber(std::string_view text) {
     return at == text.size();
 }
 
-void AppendText(const std::string& text, std::string& out) {
-    if (IsPlainAscii(text)) {
-        out += '"';
-        out += text;
-        out += '"';
-        return;
-    }
-    out += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+template <class Number>
+void AppendShortest(Number value, std::string& out) {
+    if (!std::isfinite(value)) return json::AppendNull(out);
+    std::array<char, 32> digits;
+    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    out.append(std::string_view(digits.data(), end));
 }
 
-void Append(const DataValue& value, std::string& out) {
+} // namespace
+
+void json::AppendNull(std::string& out) {
+    out += "null";
+}
+
+void json::AppendBool(bool value, std::string& out) {
+    out += value ? "true" : "false";
+}
+
+void json::AppendInteger(std::int64_t value, std::string& out) {
+    std::array<char, 24> digits;
+    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    out.append(std::string_view(digits.data(), end));
+}
+
+void json::AppendNumber(float value, std::string& out) {
+    AppendShortest(value, out);
+}
+
+void json::AppendNumber(double value, std::string& out) {
+    AppendShortest(value, out);
+}
+
+void json::AppendText(std::string_view text, std::string& out) {
+    if (!IsPrintableAscii(text)) {
+        out += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
+        return;
+    }
+    out += '"';
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t escaped = std::min(text.find_first_of("\\\"", start), text.size());
+        out.append(text.substr(start, escaped - start));
+        if (escaped == text.size()) break;
+        out += '\\';
+        out += text[escaped];
+        start = escaped + 1;
+    }
+    out += '"';
+}
+
+void json::AppendValue(const DataValue& value, std::string& out) {
     switch (value.GetKind()) {
-        case DataValue::Kind::Null: out += "null"; return;
+        case DataValue::Kind::Null: AppendNull(out); return;
         case DataValue::Kind::Bool: out += value.Text(); return;
         case DataValue::Kind::Text: AppendText(value.Text(), out); return;
         case DataValue::Kind::Number:
@@ -118,12 +163,10 @@ void Append(const DataValue& value, std::string& out) {
             AppendText(item.Key(), out);
             out += ':';
         }
-        Append(item, out);
+        AppendValue(item, out);
     }
     out += value.IsMap() ? '}' : ']';
 }
-
-} // namespace
 
 std::optional<DataValue> ParseJson(std::string_view text) {
     JsonReader reader;
@@ -133,7 +176,7 @@ std::optional<DataValue> ParseJson(std::string_view text) {
 
 std::string WriteJson(const DataValue& value) {
     std::string text;
-    Append(value, text);
+    json::AppendValue(value, text);
     return text;
 }
 

@@ -10,10 +10,13 @@ std::optional<DataValue> ParseJson(std::string_view text);
 /// Compact JSON. Bytes that are not UTF-8 become the replacement character.
 std::string WriteJson(const DataValue& value);
 
-/// The JSON text of a record: a type with `Describe`. Enumerations are written as their numbers.
+/// The JSON text of a record: a type with `Describe`. Enumerations are written as their numbers. The same text as
+/// `WriteJson(Codec<Record>::Write(record))`, written straight from the fields.
 template <class Record>
 std::string ToJson(const Record& record) {
-    return WriteJson(Codec<Record>::Write(record));
+    std::string text;
+    AppendJson(record, text);
+    return text;
 }
 
 /// Takes the members that the text has into `record`. Unknown members are ignored, and one of the wrong type leaves

@@ -9,9 +9,21 @@ constexpr float LongestStride = 8;
 /// Steps of this size cover the unit square evenly, where chance would leave clumps in a burst and holes in a fog.
 constexpr Vec2 EvenStep{0.618034f, 0.101029f};
 
+/// As many particles as can live at once without a trail: room that is set aside in one go rather than doubled into.
+std::size_t LikelyCount(const ParticleSettings& settings) {
+    int bursts = 0;
+    for (const Burst& burst : settings.bursts) bursts += burst.count;
+    // Bursts of a looping stream whose particles outlive one round overlap.
+    const double rounds =
+        settings.looping && settings.duration > 0 ? std::ceil(settings.life.max / settings.duration) : 1;
+    const double count = settings.rate * settings.life.max + bursts * rounds + 1;
+    return static_cast<std::size_t>(std::clamp(count, 0.0, static_cast<double>(settings.maxParticles)));
+}
+
 } // namespace
 
 void ParticleStream::Start(std::uint64_t seed) {
+    particles.reserve(LikelyCount(settings));
     random = RandomGenerator(seed);
     spot = Vec2{random.Value(), random.Value()};
     const bool isWarm = settings.looping && settings.prewarm;

@@ -36,11 +36,16 @@ std::filesystem::path KeepDamagedStore(const DataFolder& folder, const std::opti
 
 } // namespace
 
-/// Writes the newest snapshot on a thread of its own, and keeps at it until that has worked.
+/// Writes the newest snapshot on a thread of its own, and keeps at it until that has worked. The texts are swapped
+/// between the frame, the writer and what is stored rather than copied, so they keep their room from write to write.
 class Preferences::Writer {
 public:
-    Writer(std::filesystem::path folder, std::string stored)
-        : folder(std::move(folder)), stored(std::move(stored)), thread([this] { Work(); }) {}
+    Writer(const std::filesystem::path& folder, std::string stored)
+        : folder(folder),
+          file(folder / FileName),
+          backupFile(folder / BackupName),
+          stored(std::move(stored)),
+          thread([this] { Work(); }) {}
 
     ~Writer() {
         {
@@ -56,9 +61,11 @@ public:
         return std::exchange(notice, std::nullopt);
     }
 
-    void Submit(std::string snapshot) {
+    /// Takes the snapshot, and hands back a text to be cleared and reused.
+    void Submit(std::string& snapshot) {
         const std::scoped_lock lock(mutex);
-        pending = std::move(snapshot);
+        pending.swap(snapshot);
+        hasPending = true;
         ++requested;
         wakeUp.notify_all();
     }
@@ -79,16 +86,21 @@ private:
             wakeUp.wait_for(lock, RetryInterval, [this] { return isEnding || attempted != requested; });
             if (isEnding) return;
             const std::uint64_t request = requested;
-            if (std::optional<std::string> snapshot = std::exchange(pending, std::nullopt)) {
+            if (std::exchange(hasPending, false)) {
+                writing.swap(pending);
                 lock.unlock();
-                const std::error_code error = Write(*snapshot);
+                const std::error_code error = Write();
                 lock.lock();
                 if (error && !isFailing) {
                     Log::Warning("Progress cannot be saved in {}: {}", folder.string(), error.message());
                     notice = fmt::format("Progress cannot be saved: {}. The game goes on, and saves once it can.",
                                          error.message());
                 }
-                if (error && !pending) pending = std::move(snapshot);
+                // Tried again later, unless a newer snapshot has come.
+                if (error && !hasPending) {
+                    pending.swap(writing);
+                    hasPending = true;
+                }
                 isFailing = static_cast<bool>(error);
             }
             attempted = request;
@@ -96,21 +108,26 @@ private:
         }
     }
 
-    std::error_code Write(const std::string& snapshot) {
+    /// Writes `writing`; once it is stored, `writing` holds the previous contents.
+    std::error_code Write() {
         // Without room for the backup the store itself may still fit, and matters more.
-        if (!stored.empty()) (void)ReplaceFile(folder / BackupName, stored);
-        const std::error_code error = ReplaceFile(folder / FileName, snapshot);
-        if (!error) stored = snapshot;
+        if (!stored.empty()) (void)ReplaceFile(backupFile, stored);
+        const std::error_code error = ReplaceFile(file, writing);
+        if (!error) stored.swap(writing);
         return error;
     }
 
     const std::filesystem::path folder;
-    /// The good contents of the file; the thread's own.
+    const std::filesystem::path file;
+    const std::filesystem::path backupFile;
+    // These two are the thread's own: the good contents of the file, and the snapshot being written.
     std::string stored;
+    std::string writing;
 
     std::mutex mutex;
     std::condition_variable wakeUp;
-    std::optional<std::string> pending;
+    std::string pending;
+    bool hasPending = false;
     /// What the player should be told of the last failure, until it is taken.
     std::optional<std::string> notice;
     std::uint64_t requested = 0;
@@ -153,8 +170,12 @@ std::string Preferences::GetBackupString(std::string_view key) const {
     return backup[key].IsText() ? backup[key].Text() : "";
 }
 
-void Preferences::SetString(std::string_view key, std::string value) {
-    Set(key, std::move(value));
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    DataValue* held = values.Find(key);
+    if (!held || !held->IsText()) return Set(key, std::string(value));
+    if (held->Text() == value) return;
+    held->SetText(value);
+    changed = true;
 }
 
 void Preferences::SetInt(std::string_view key, std::int64_t value) {
@@ -182,7 +203,10 @@ std::optional<std::string> Preferences::TakeFailureNotice() {
 }
 
 void Preferences::EndFrame() {
-    if (std::exchange(changed, false)) writer->Submit(WriteJson(values));
+    if (!std::exchange(changed, false)) return;
+    snapshot.clear();
+    json::AppendValue(values, snapshot);
+    writer->Submit(snapshot);
 }
 
 } // namespace engine

@@ -24,7 +24,8 @@ public:
     /// The fallback also stands in for a value of the other type.
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     std::int64_t GetInt(std::string_view key, std::int64_t fallback = 0) const;
-    void SetString(std::string_view key, std::string value);
+    /// Copied into the text that the key held, so that a text written again and again costs no allocation.
+    void SetString(std::string_view key, std::string_view value);
     void SetInt(std::string_view key, std::int64_t value);
     void DeleteKey(std::string_view key);
 
@@ -46,6 +47,8 @@ private:
     DataValue values = DataValue::Map();
     DataValue backup;
     bool changed = false;
+    /// Handed to the writer and back, so that no frame allocates a whole file.
+    std::string snapshot;
     std::unique_ptr<Writer> writer;
 };
 

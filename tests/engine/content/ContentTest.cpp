@@ -37,6 +37,7 @@ TEST(Json, EscapesTextAndSpellsNumbersAsJsonDoes) {
     const std::pair<DataValue, std::string_view> cases[] = {
         {DataValue("plain words 12"), R"("plain words 12")"},
         {DataValue("tab\tline\nend\\"), R"("tab\tline\nend\\")"},
+        {DataValue(R"(say "hi" \ /)"), R"("say \"hi\" \\ /")"},
         {DataValue("\x01\x1f\x7f"), "\"\\u0001\\u001f\x7f\""},
         {DataValue("caf\xc3\xa9 \xe2\x9c\xa8"), "\"caf\xc3\xa9 \xe2\x9c\xa8\""},
         {DataValue(DataValue::Kind::Number, "-12.5e-3"), "-12.5e-3"},

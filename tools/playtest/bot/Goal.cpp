@@ -174,7 +174,7 @@ std::optional<Goal> ChooseGoal(bool mayLeave) {
     }
     if (std::optional<Goal> goal = CrossingGoal()) return goal;
     if (std::optional<Goal> goal = mayLeave ? GoOn() : std::nullopt) return goal;
-    return ChooseStoryGoal();
+    return ChooseStoryGoal(mayLeave);
 }
 
 } // namespace playtest

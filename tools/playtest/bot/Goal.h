@@ -20,7 +20,7 @@ struct Goal {
 };
 
 /// Works out from the level as it stands what is best done next. Nothing when there is nothing to do just now.
-/// Unless `mayLeave`, no exit, portal or examiner is a goal.
+/// Unless `mayLeave`, no exit, portal or examiner is a goal, nor a fight that ends the level.
 std::optional<Goal> ChooseGoal(bool mayLeave = true);
 
 } // namespace playtest

@@ -3,6 +3,10 @@
 #include "game/player/enemies/BaseEnemy.h"
 #include "game/player/enemies/EnemyController.h"
 #include "game/player/enemies/EnemySpawner.h"
+#include "game/story/boss/BossFightBehaviour.h"
+#include "game/story/boss/VovazavovBossBehaviour.h"
+#include "game/world/entities/HubLevelLoader.h"
+#include "game/world/entities/LevelLoaderBehaviour.h"
 #include "game/world/zones/InvisiblePlayerTriggerZone.h"
 #include "playtest/Level.h"
 #include "playtest/bot/Walker.h"
@@ -34,20 +38,34 @@ std::optional<Goal> NearestOf(std::vector<Goal> goals) {
     return best;
 }
 
-std::optional<Goal> Fight() {
+/// The boss of a fight that the story ends in another level, whichever way it goes.
+bool EndsTheLevel(const BaseEnemy& enemy) {
+    return std::ranges::any_of(Scene::FindAll<BossFightBehaviour>(), [&](const auto& fight) {
+        return fight->Boss().GetNode().template GetComponentInParents<BaseEnemy>() == &enemy;
+    });
+}
+
+/// The zone of a portal or an exit.
+bool IsWayOut(const PlayerTriggerZone& zone) {
+    const auto isZone = [&](const auto& way) { return &way->Zone() == &zone; };
+    return std::ranges::any_of(Scene::FindAll<HubLevelLoader>(), isZone) ||
+           std::ranges::any_of(Scene::FindAll<LevelLoaderBehaviour>(), isZone);
+}
+
+std::optional<Goal> Fight(bool mayLeave) {
     std::vector<Goal> fights;
     for (const Ref<EnemySpawner>& spawner : BuiltLevel()->EnemyController().EnemySpawners()) {
         const BaseEnemy& enemy = spawner->Enemy();
-        if (!CanBeFought(enemy)) continue;
+        if (!CanBeFought(enemy) || (!mayLeave && EndsTheLevel(enemy))) continue;
         fights.push_back({"to fight " + enemy.GetNode().Path(), enemy.GetNode().Position(), FightReach});
     }
     return NearestOf(std::move(fights));
 }
 
-std::optional<Goal> EnterZone() {
+std::optional<Goal> EnterZone(bool mayLeave) {
     std::vector<Goal> walks;
     for (const auto& zone : Scene::FindAll<InvisiblePlayerTriggerZone>()) {
-        if (zone->IsEnterSpent() || !zone->IsListening()) continue;
+        if (zone->IsEnterSpent() || !zone->IsListening() || (!mayLeave && IsWayOut(*zone))) continue;
         const Node& node = zone->GetNode();
         const Vec3 middle = zone->RequireComponent<Collider>().WorldBounds().center;
         walks.push_back({"to walk into " + node.Path(), {middle.x, node.Position().y, middle.z}, ZoneReach});
@@ -57,9 +75,9 @@ std::optional<Goal> EnterZone() {
 
 } // namespace
 
-std::optional<Goal> ChooseStoryGoal() {
-    if (std::optional<Goal> fight = Fight()) return fight;
-    return EnterZone();
+std::optional<Goal> ChooseStoryGoal(bool mayLeave) {
+    if (std::optional<Goal> fight = Fight(mayLeave)) return fight;
+    return EnterZone(mayLeave);
 }
 
 } // namespace playtest

@@ -60,10 +60,14 @@ void SaveLoadService::Save() {
     _gameTimer.StartTimer(SaveIntervalSeconds);
 }
 
-void SaveLoadService::Write() const {
+void SaveLoadService::Write() {
     Preferences& preferences = Global<Preferences>();
-    preferences.SetString(RewardDataKey, ToJson(_rewardData));
-    preferences.SetString(SaveDataKey, ToJson(_data));
+    _text.clear();
+    AppendJson(_rewardData, _text);
+    preferences.SetString(RewardDataKey, _text);
+    _text.clear();
+    AppendJson(_data, _text);
+    preferences.SetString(SaveDataKey, _text);
 }
 
 void SaveLoadService::ApplicationOnQuitting() {

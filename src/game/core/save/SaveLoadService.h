@@ -27,12 +27,14 @@ private:
     void Load();
     /// Writes, and counts toward the next autosave from now.
     void Save();
-    void Write() const;
+    void Write();
     void ApplicationOnQuitting();
 
     SaveLoadData _data;
     game::RewardData _rewardData;
     GameTimer _gameTimer;
+    /// The text of the record being written, kept from save to save.
+    std::string _text;
 };
 
 } // namespace game

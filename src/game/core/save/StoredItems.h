@@ -28,12 +28,11 @@ void CopyItems(const std::list<T>& items, std::span<T> array, int arrayIndex) {
     std::ranges::copy(items, array.begin() + arrayIndex);
 }
 
-/// Reads or writes the member "items". A list in the text replaces the items that were there.
+/// Reads or writes the member "items". A list in the text replaces the items that were there; one that cannot be read
+/// leaves them.
 template <class T>
 void DescribeItems(Fields& fields, std::list<T>& items) {
-    std::vector<T> flat(items.begin(), items.end());
-    fields.Optional("items", flat);
-    if (fields.IsReading()) items.assign(flat.begin(), flat.end());
+    fields.Optional("items", items);
 }
 
 } // namespace stored

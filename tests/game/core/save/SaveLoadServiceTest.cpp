@@ -185,5 +185,32 @@ TEST_F(SaveService, GoesOnFromTheBackupOfAnUnreadableText) {
     EXPECT_EQ(Save().PlayerData.Level.Value(), 5);
 }
 
+TEST(SaveText, IsWrittenStraightFromTheFieldsAsThroughATreeOfValues) {
+    SaveLoadData save;
+    const float awkward[] = {0.1f, -0.0f, 1e20f, 1.5e-7f, 3.4028235e38f, NAN, INFINITY, 16777217.0f};
+    for (const LevelType type : {LevelType::Castle, static_cast<LevelType>(40), LevelType::Intro}) {
+        LevelData level;
+        level.LastVisitedTileId.SetValue(static_cast<int>(type));
+        level.AllOpenedTilesId.AddRange({0, -3, std::numeric_limits<int>::max()});
+        TileOpenerSaveData& opener = level.TileOpenersData.Add({});
+        opener.IsUsed.SetValue(true);
+        for (const float amount : awkward) opener.ResourceSaveData.Add({GameResourceType::Bean, amount});
+        level.TileOpenersData.Add({});
+        save.LevelsData.Add(type, std::move(level));
+    }
+    save.GameData.BoostTimerActivationTime.SetValue(std::numeric_limits<std::int64_t>::min());
+    for (const char* name : {R"(a "quoted" \ name/)", "tab\tline\n\x01\x7f", "Zo\xc3\xab", "cut \xc3", ""}) {
+        save.PlayerData.Name.SetValue(name);
+        save.PlayerData.SelectedFaculty.SetValue(static_cast<FacultyType>(-7));
+        save.PlayerData.AddToPerkSum(LevelUpPerks::ExtraDrop, 0.3f);
+        save.PlayerData.AddToPerkSum(static_cast<LevelUpPerks>(12), NAN);
+        save.PlayerData.UpgradeData = {std::numeric_limits<std::int64_t>::max(), -1};
+        save.ResourcesData.ExchangersData.Add({1, 2, 3, 4, 5});
+        save.ChallengeBarData.temporaryAbility.SetValue(LevelUpPerks::Health, 1e-30f);
+        save.AnalyticsData.ApplicationTimeStamp.SetValue(name);
+        EXPECT_EQ(ToJson(save), WriteJson(Codec<SaveLoadData>::Write(save))) << name;
+    }
+}
+
 } // namespace
 } // namespace game
