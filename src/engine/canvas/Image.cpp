@@ -58,7 +58,7 @@ void Image::Describe(Fields& fields) {
     fields.Check(std::min({radius, outline, lip, shadow, softness}) >= 0, "an image's measures must not be negative");
 }
 
-void Image::OnBuiltAhead() {
+void Image::OnBuiltAhead(const Node&) {
     if (sprite) sprite->PaintAhead();
 }
 

@@ -36,10 +36,8 @@ int NavMesh::ExecutionOrder() const {
     return std::numeric_limits<int>::min();
 }
 
-void NavMesh::OnBuiltAhead() {
-    const Node* top = &GetNode();
-    while (top->Parent()) top = top->Parent();
-    bakeAhead = std::make_unique<BakeAhead>(BakeAhead{NavGeometry::Collect(*top, settings), {}});
+void NavMesh::OnBuiltAhead(const Node& scene) {
+    bakeAhead = std::make_unique<BakeAhead>(BakeAhead{NavGeometry::Collect(scene, settings), {}});
     // The worker is not to copy the obstacles' references: it gets the shapes alone, and the bake's gates are matched
     // with their obstacles here by their order.
     NavGeometry shapes = bakeAhead->geometry;

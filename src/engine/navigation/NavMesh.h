@@ -23,7 +23,7 @@ public:
 private:
     friend class Navigation;
 
-    void OnBuiltAhead() override;
+    void OnBuiltAhead(const Node& scene) override;
     void OnWake() override;
     int ExecutionOrder() const override;
 

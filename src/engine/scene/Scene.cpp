@@ -120,8 +120,9 @@ bool Scene::Prepare(LoadRequest& request) {
     if (!request.built) {
         request.built = NodeBuilder::Build(*request.expanded);
         request.expanded->clear();
-        request.built->ForEachComponent<Component>(Search::IncludeInactive,
-                                                   [](Component& component) { component.OnBuiltAhead(); });
+        const Node& built = *request.built;
+        built.ForEachComponent<Component>(Search::IncludeInactive,
+                                          [&built](Component& component) { component.OnBuiltAhead(built); });
         return false;
     }
     return true;
