@@ -78,6 +78,8 @@ void Scene::EndFrame() {
 }
 
 void Scene::Shutdown() {
+    // A scene built ahead goes while what its nodes were made with is still there.
+    requests.clear();
     Unload(false);
     projectContainer = std::make_unique<Container>();
 }
@@ -121,8 +123,14 @@ bool Scene::Prepare(LoadRequest& request) {
         request.built = NodeBuilder::Build(*request.expanded);
         request.expanded->clear();
         const Node& built = *request.built;
-        built.ForEachComponent<Component>(Search::IncludeInactive,
-                                          [&built](Component& component) { component.OnBuiltAhead(built); });
+        built.ForEachComponent<Component>(Search::IncludeInactive, [&built](Component& component) {
+            // Work ahead is only a head start: what fails here fails again, and is reported, where it is done anyway.
+            try {
+                component.OnBuiltAhead(built);
+            } catch (const std::exception& error) {
+                Log::Info("{} did nothing ahead of the load: {}", component.LogName(), error.what());
+            }
+        });
         return false;
     }
     return true;
