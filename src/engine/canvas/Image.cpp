@@ -58,10 +58,6 @@ void Image::Describe(Fields& fields) {
     fields.Check(std::min({radius, outline, lip, shadow, softness}) >= 0, "an image's measures must not be negative");
 }
 
-void Image::OnBuiltAhead(const Node&) {
-    if (sprite) sprite->PaintAhead();
-}
-
 void Image::Paint(Painter& painter, const Appearance& appearance) {
     if (color.a <= 0 || fillAmount <= 0 || appearance.rect.size.x <= 0 || appearance.rect.size.y <= 0) return;
     if (sprite) {

@@ -27,7 +27,6 @@ private:
     /// How a sprite meets a rectangle of another shape.
     enum class Fit { Inside, Cover, Stretch };
 
-    void OnBuiltAhead(const Node& scene) override;
     void PaintSprite(Painter& painter, const Appearance& appearance) const;
     void PaintBox(Painter& painter, const Appearance& appearance) const;
 

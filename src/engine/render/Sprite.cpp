@@ -21,25 +21,6 @@ struct Sprite::Recipe {
     Color outlineColor = {0.17f, 0.13f, 0.25f, 1};
 };
 
-/// A recipe as plain data, with the mesh of its model, which a worker thread may own.
-struct Sprite::Plan {
-    IVec2 size;
-    std::vector<Figure> figures;
-    std::optional<Portrait::Sitting> portrait;
-    std::vector<Figure> over;
-    float outline = 0;
-    Color outlineColor;
-
-    Bitmap Paint() const {
-        Painting painting(size);
-        for (const Figure& figure : figures) figure.Paint(painting);
-        if (portrait) portrait->Paint(painting, outline + Breathing);
-        for (const Figure& figure : over) figure.Paint(painting);
-        if (outline > 0) painting.Outline(outline, outlineColor);
-        return painting.ToBitmap();
-    }
-};
-
 Sprite::Sprite() = default;
 
 Sprite::Sprite(Bitmap bitmap) : size(bitmap.size), pixels(std::move(bitmap)) {}
@@ -63,24 +44,14 @@ void Sprite::Describe(Fields& fields) {
 
 const Bitmap& Sprite::Pixels() const {
     if (pixels) return *pixels;
-    if (paintingAhead.valid()) return pixels.emplace(paintingAhead.get());
-    return pixels.emplace(MakePlan().Paint());
-}
-
-void Sprite::PaintAhead() const {
-    if (pixels || paintingAhead.valid() || !recipe) return;
-    paintingAhead = std::async(std::launch::async, [plan = MakePlan()] { return plan.Paint(); });
-}
-
-Sprite::Plan Sprite::MakePlan() const {
-    Plan plan{.size = size};
-    if (!recipe) return plan;
-    plan.figures = recipe->figures;
-    if (recipe->portrait.HasModel()) plan.portrait = recipe->portrait.Sit();
-    plan.over = recipe->over;
-    plan.outline = recipe->outline;
-    plan.outlineColor = recipe->outlineColor;
-    return plan;
+    Painting painting(size);
+    if (recipe) {
+        for (const Figure& figure : recipe->figures) figure.Paint(painting);
+        if (recipe->portrait.HasModel()) recipe->portrait.Paint(painting, recipe->outline + Breathing);
+        for (const Figure& figure : recipe->over) figure.Paint(painting);
+        if (recipe->outline > 0) painting.Outline(recipe->outline, recipe->outlineColor);
+    }
+    return pixels.emplace(painting.ToBitmap());
 }
 
 const gl::Texture& Sprite::GetTexture() const {

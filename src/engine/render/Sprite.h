@@ -1,6 +1,5 @@
 #pragma once
 
-#include <future>
 #include <memory>
 #include <optional>
 
@@ -27,22 +26,16 @@ public:
     IVec2 Size() const { return size; }
     /// Needs no graphics device.
     const Bitmap& Pixels() const;
-    /// Starts making the pixels on a worker thread, for whoever asks for them first.
-    void PaintAhead() const;
     /// Only while drawing. The first call changes which texture is bound to unit 0, and nothing else.
     const gl::Texture& GetTexture() const;
 
 private:
     struct Recipe;
-    struct Plan;
-
-    Plan MakePlan() const;
 
     IVec2 size{128, 128};
     bool repeat = false;
     std::unique_ptr<Recipe> recipe;
     mutable std::optional<Bitmap> pixels;
-    mutable std::future<Bitmap> paintingAhead;
     mutable std::optional<gl::Texture> texture;
 };
 

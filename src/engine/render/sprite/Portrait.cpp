@@ -61,24 +61,18 @@ void Fill(Painting& painting, std::vector<float>& depths, const Corner& a, const
 void Portrait::Describe(Fields& fields) {
     fields.Optional("model", model);
     if (!model) return;
-    fields.Optional("tint", pose.tint);
-    fields.Optional("view", pose.view);
-    fields.Optional("roll", pose.roll);
-    fields.Optional("zoom", pose.zoom);
-    fields.Optional("focus", pose.focus);
-    fields.Optional("span", pose.span);
-    fields.Check(pose.zoom > 0 && pose.span.value_or(1) > 0, "zoom and span must be above 0");
+    fields.Optional("tint", tint);
+    fields.Optional("view", view);
+    fields.Optional("roll", roll);
+    fields.Optional("zoom", zoom);
+    fields.Optional("focus", focus);
+    fields.Optional("span", span);
+    fields.Check(zoom > 0 && span.value_or(1) > 0, "zoom and span must be above 0");
 }
 
-Portrait::Sitting Portrait::Sit() const {
-    Sitting sitting = pose;
-    sitting.mesh = model->GetMesh();
-    return sitting;
-}
-
-void Portrait::Sitting::Paint(Painting& painting, float margin) const {
+void Portrait::Paint(Painting& painting, float margin) const {
     const Quat toPicture = Inverse(Euler({view.x, 180 + view.y, roll}));
-    Mesh mesh = this->mesh;
+    Mesh mesh = model->GetMesh();
     mesh.Transform(glm::mat4_cast(toPicture));
     mesh.UpdateBounds();
 

@@ -11,29 +11,19 @@ class Portrait {
 public:
     void Describe(Fields& fields);
 
-    /// The model's mesh and how it is shown: all that painting needs, as plain data that a worker thread may own.
-    struct Sitting {
-        Mesh mesh;
-        Color tint;
-        /// From how far above, and from how far round to the side of the model's front, in degrees.
-        Vec2 view{20, 25};
-        float roll = 0;
-        float zoom = 1;
-        std::optional<Vec3> focus;
-        std::optional<float> span;
-
-        /// Leaves `margin` pixels free on every side, unless content says what to frame.
-        void Paint(Painting& painting, float margin) const;
-    };
-
     bool HasModel() const { return static_cast<bool>(model); }
-    void Paint(Painting& painting, float margin) const { Sit().Paint(painting, margin); }
-    /// Builds the model's mesh if that has not been done yet.
-    Sitting Sit() const;
+    /// Leaves `margin` pixels free on every side, unless content says what to frame.
+    void Paint(Painting& painting, float margin) const;
 
 private:
     Asset<Model> model;
-    Sitting pose;
+    Color tint;
+    /// From how far above, and from how far round to the side of the model's front, in degrees.
+    Vec2 view{20, 25};
+    float roll = 0;
+    float zoom = 1;
+    std::optional<Vec3> focus;
+    std::optional<float> span;
 };
 
 } // namespace engine
