@@ -6,7 +6,7 @@ namespace {
 using DarkForest = PlayTest;
 
 TEST_F(DarkForest, TheBotTakesTheTorchBurnsTheVinesBeatsTheTrollAndGoesHome) {
-    PrepareTraveller(2, 200, 1);
+    PrepareTraveller(2, 300, 1);
     const LevelRun run = PlayToTheHub(LevelType::DarkForest);
     ExpectCleared(run, LevelType::DarkForest);
 

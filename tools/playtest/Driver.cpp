@@ -188,6 +188,8 @@ void Driver::Quality(Arguments& arguments, DataValue& answer) {
 void Driver::Travel(Arguments& arguments, DataValue& answer) {
     const auto level = ReadContent<LevelType>(arguments.Word());
     Ready(arguments, answer);
+    // In play the level has been drawn before the player leaves it, so its own first drawing is not the change's.
+    (void)session.Measure([this] { session.Step(); });
     std::vector<FrameCost> costs = session.Measure([&] {
         Scene::ProjectContainer().Get<ApplicationStateMachine>().Enter<GameState>(level, LoadingScreenType::Default);
         Ready(arguments, answer);

@@ -1,5 +1,6 @@
 #include "engine/content/ContentLibrary.h"
 
+#include <set>
 #include <sstream>
 
 #include <fmt/core.h>
@@ -83,6 +84,62 @@ const DataValue& ContentLibrary::Find(std::string_view folder, std::string_view 
     }
     throw ContentError(usedAt,
                        fmt::format("there is no '{}' under {}/{}", name, folder, SuggestName(name, Names(folder))));
+}
+
+std::vector<ContentLibrary::UnparsedFile> ContentLibrary::UnparsedFileOf(std::string_view folder,
+                                                                         std::string_view name) {
+    const auto& files = Open(folder).files;
+    const auto found = files.find(name);
+    if (found == files.end() || found->second->parsed) return {};
+    return {{found->second->name, found->second->text}};
+}
+
+std::vector<ContentLibrary::UnparsedFile> ContentLibrary::UnparsedFilesNamedIn(const DataValue& value) {
+    std::vector<UnparsedFile> unparsed;
+    std::set<const File*> seen;
+    std::vector<const DataValue*> pending{&value};
+    while (!pending.empty()) {
+        const DataValue& item = *pending.back();
+        pending.pop_back();
+        for (const DataValue& inner : item.Items()) pending.push_back(&inner);
+        if (!item.IsText()) continue;
+        for (const auto& [folderName, folder] : folders) {
+            const auto found = folder->files.find(item.Text());
+            if (found == folder->files.end() || found->second->parsed) continue;
+            if (seen.insert(found->second.get()).second) unparsed.push_back({found->second->name, found->second->text});
+        }
+    }
+    return unparsed;
+}
+
+std::vector<ContentLibrary::ParsedFile> ContentLibrary::Parse(std::vector<UnparsedFile> files) {
+    std::vector<ParsedFile> parsed;
+    for (UnparsedFile& file : files) {
+        ParsedFile& done = parsed.emplace_back(ParsedFile{std::move(file.name), {}});
+        try {
+            done.value = ParseYaml(file.text, done.name);
+        } catch (const ContentError&) {
+            done.value.reset();
+        }
+    }
+    return parsed;
+}
+
+void ContentLibrary::Adopt(std::vector<ParsedFile> files) {
+    std::map<std::string_view, DataValue*> byName;
+    for (ParsedFile& file : files) {
+        if (file.value) byName.emplace(file.name, &*file.value);
+    }
+    // A file holds many definitions, and each of them points at it.
+    for (const auto& [folderName, folder] : folders) {
+        for (const auto& [name, file] : folder->files) {
+            if (byName.empty()) return;
+            const auto found = byName.find(file->name);
+            if (found == byName.end()) continue;
+            if (!file->parsed) file->parsed = std::move(*found->second);
+            byName.erase(found);
+        }
+    }
 }
 
 bool ContentLibrary::Contains(std::string_view folder, std::string_view name) {

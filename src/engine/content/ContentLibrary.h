@@ -37,6 +37,26 @@ public:
     /// Takes a definition away, as though its file had never held it. Tests stand for a build without it this way.
     void Forget(std::string_view folder, std::string_view name);
 
+    /// A file's text, copied so that it can be parsed away from the main thread.
+    struct UnparsedFile {
+        std::string name;
+        std::string text;
+    };
+    struct ParsedFile {
+        std::string name;
+        /// Empty when the text is faulty: whoever uses it first parses it again and meets the fault there.
+        std::optional<DataValue> value;
+    };
+    /// The file that holds the definition, when it has not been parsed yet.
+    std::vector<UnparsedFile> UnparsedFileOf(std::string_view folder, std::string_view name);
+    /// The files not parsed yet that hold a definition of the folders opened so far whose name is a text in `value`:
+    /// those that content parsed just now is likely to use next.
+    std::vector<UnparsedFile> UnparsedFilesNamedIn(const DataValue& value);
+    /// Parses on whichever thread calls it. Touches nothing of the library.
+    static std::vector<ParsedFile> Parse(std::vector<UnparsedFile> files);
+    /// Takes over what `Parse` made, but for files that were parsed meanwhile.
+    void Adopt(std::vector<ParsedFile> files);
+
     /// The object that `load` makes of a reference. Equal references share one object, made at the first call.
     std::shared_ptr<void> Cached(const std::type_info& type, const DataValue& reference,
                                  const Callback<std::shared_ptr<void>()>& load);

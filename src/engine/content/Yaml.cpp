@@ -1,6 +1,7 @@
 #include "engine/content/Yaml.h"
 
 #include <map>
+#include <mutex>
 #include <set>
 #include <sstream>
 
@@ -28,8 +29,11 @@ DataValue WithMergedMembers(const DataValue& map) {
     return merged;
 }
 
+/// Content is also parsed on a worker thread while a scene loads.
 std::string_view KeepForever(std::string_view file) {
+    static std::mutex guard;
     static std::set<std::string, std::less<>> names;
+    const std::scoped_lock lock(guard);
     return *names.emplace(file).first;
 }
 

@@ -138,7 +138,8 @@ BakedNavMesh BakeNavMesh(const NavGeometry& geometry, const NavMeshSettings& set
     RequireBaked(polygons->npolys > 0, "no floor has room to stand on");
 
     BakedNavMesh baked{ToDetour(*polygons, *heights, settings)};
-    for (const Ref<NavObstacle>& obstacle : geometry.gates) baked.gates.push_back({obstacle});
+    baked.gates.resize(geometry.gateSolids.size());
+    for (std::size_t gate = 0; gate < geometry.gates.size(); ++gate) baked.gates[gate].obstacle = geometry.gates[gate];
     std::vector<int> zoneOfRegion(tops.maxRegions + 1);
     for (int top = 0; top < tops.spanCount; ++top) zoneOfRegion[tops.spans[top].reg] = zones.ofTop[top];
     const dtPolyRef firstPolygon = baked.mesh->getPolyRefBase(std::as_const(*baked.mesh).getTile(0));

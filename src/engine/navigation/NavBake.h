@@ -24,7 +24,8 @@ struct BakedNavMesh {
     std::vector<Gate> gates;
 };
 
-/// Throws when there is nothing to walk on. All polygons start open.
+/// Throws when there is nothing to walk on. All polygons start open. A gate's obstacle is left empty when the geometry
+/// lists the shapes of the gates alone.
 BakedNavMesh BakeNavMesh(const NavGeometry& geometry, const NavMeshSettings& settings);
 
 } // namespace engine

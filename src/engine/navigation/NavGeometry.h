@@ -14,6 +14,8 @@ struct NavSolid {
     Vec3 min;
     Vec3 max;
     bool isConvex = false;
+
+    bool operator==(const NavSolid&) const = default;
 };
 
 /// What a navigation mesh is baked from.
@@ -23,6 +25,8 @@ struct NavGeometry {
     /// The obstacles that close a part of the mesh, and in the same order their shapes.
     std::vector<Ref<NavObstacle>> gates;
     std::vector<NavSolid> gateSolids;
+
+    bool operator==(const NavGeometry&) const = default;
 
     /// Leaves out triggers, disabled colliders, and whatever walks or falls.
     static NavGeometry Collect(const Node& root, const NavMeshSettings& settings);

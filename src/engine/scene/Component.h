@@ -44,6 +44,10 @@ public:
     std::string LogName() const override;
 
 protected:
+    /// When the scene that holds it has been built ahead of its load, before anything is injected or woken; `scene`
+    /// holds the new nodes. Work that needs only the authored nodes may start here on a worker thread, given copies of
+    /// plain data.
+    virtual void OnBuiltAhead(const Node& /*scene*/) {}
     /// Once, when the node first becomes live, whether or not this component is enabled.
     virtual void OnWake() {}
     virtual void OnEnabled() {}

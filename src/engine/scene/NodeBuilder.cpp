@@ -30,13 +30,17 @@ std::unique_ptr<Node> NodeBuilder::Build(std::span<const DataValue> nodes, Layer
 }
 
 std::unique_ptr<Node> NodeBuilder::BuildScene(const std::string& name, const FaultHandler& onFault) {
+    return Build(ExpandScene(name), {}, onFault);
+}
+
+std::vector<DataValue> NodeBuilder::ExpandScene(const std::string& name) {
     ContentLibrary& library = Global<ContentLibrary>();
     const DataValue& scene = library.Find(Scene::Folder, name);
     if (!scene.IsList()) scene.Fail("a scene is a list of nodes");
     std::vector<DataValue> nodes;
     nodes.reserve(scene.Items().size());
     for (const DataValue& node : scene.Items()) nodes.push_back(library.ExpandNode(node));
-    return Build(nodes, {}, onFault);
+    return nodes;
 }
 
 void NodeBuilder::AddNode(const DataValue& definition, Node& parent) {

@@ -16,6 +16,8 @@ public:
     static std::unique_ptr<Node> Build(std::span<const DataValue> nodes, Layer parentLayer = {},
                                        const FaultHandler& onFault = {});
     static std::unique_ptr<Node> BuildScene(const std::string& name, const FaultHandler& onFault = {});
+    /// The scene's nodes with their templates worked in, for `Build`. Throws a `ContentError`.
+    static std::vector<DataValue> ExpandScene(const std::string& name);
 
 private:
     struct Unread {

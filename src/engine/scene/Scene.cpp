@@ -1,5 +1,8 @@
 #include "engine/scene/Scene.h"
 
+#include <future>
+#include <set>
+
 #include "engine/base/Log.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/scene/ComponentRunner.h"
@@ -12,6 +15,11 @@ struct Scene::LoadRequest {
     std::string name;
     bool isDone = false;
     std::exception_ptr failure;
+    /// Parses copies of the texts of the files that the scene needs; one round for each step of what names what.
+    std::future<std::vector<ContentLibrary::ParsedFile>> reading;
+    bool isRead = false;
+    std::optional<std::vector<DataValue>> expanded;
+    std::unique_ptr<Node> built;
 };
 
 Scene::Scene() : projectContainer(std::make_unique<Container>()), root(new Node("")) {
@@ -32,7 +40,7 @@ bool Scene::Exists(std::string_view sceneName) {
 }
 
 void Scene::LoadNow(const std::string& sceneName) {
-    Global<Scene>().Replace(sceneName);
+    Global<Scene>().Replace(sceneName, NodeBuilder::BuildScene(sceneName));
 }
 
 Container& Scene::CurrentContainer() {
@@ -56,10 +64,12 @@ void Scene::EndFrame() {
 
     // One load a frame, so that every scene has its first frame.
     const std::shared_ptr<LoadRequest> request = requests.front();
-    requests.erase(requests.begin());
     try {
-        Replace(request->name);
+        if (!Prepare(*request)) return;
+        requests.erase(requests.begin());
+        Replace(request->name, std::move(request->built));
     } catch (...) {
+        std::erase(requests, request);
         request->failure = std::current_exception();
         const bool isAwaited = request.use_count() > 1;
         if (!isAwaited) Log::CurrentException(request->name);
@@ -68,12 +78,65 @@ void Scene::EndFrame() {
 }
 
 void Scene::Shutdown() {
+    // A scene built ahead goes while what its nodes were made with is still there.
+    requests.clear();
     Unload(false);
     projectContainer = std::make_unique<Container>();
 }
 
-void Scene::Replace(const std::string& sceneName) {
-    const std::unique_ptr<Node> holder = NodeBuilder::BuildScene(sceneName);
+bool Scene::Prepare(LoadRequest& request) {
+    ContentLibrary& library = Global<ContentLibrary>();
+    if (!request.isRead) {
+        std::vector<ContentLibrary::UnparsedFile> unparsed;
+        if (!request.reading.valid()) {
+            unparsed = library.UnparsedFileOf(Folder, request.name);
+        } else {
+            // Taken in the next frame, waiting for it if need be: a load takes as many frames on a slow machine as on
+            // a fast one, so that a run stays the same for the same input.
+            std::vector<ContentLibrary::ParsedFile> parsed = request.reading.get();
+            std::set<std::string, std::less<>> named;
+            for (const ContentLibrary::ParsedFile& file : parsed) {
+                if (file.value) {
+                    for (ContentLibrary::UnparsedFile& next : library.UnparsedFilesNamedIn(*file.value)) {
+                        if (named.insert(next.name).second) unparsed.push_back(std::move(next));
+                    }
+                }
+            }
+            // Those that were read in this round name each other too.
+            std::erase_if(unparsed, [&parsed](const ContentLibrary::UnparsedFile& next) {
+                return std::ranges::any_of(parsed, [&next](const auto& file) { return file.name == next.name; });
+            });
+            library.Adopt(std::move(parsed));
+        }
+        if (!unparsed.empty()) {
+            request.reading = std::async(std::launch::async, &ContentLibrary::Parse, std::move(unparsed));
+            return false;
+        }
+        request.isRead = true;
+    }
+    // Each of these takes a frame of its own.
+    if (!request.expanded) {
+        request.expanded = NodeBuilder::ExpandScene(request.name);
+        return false;
+    }
+    if (!request.built) {
+        request.built = NodeBuilder::Build(*request.expanded);
+        request.expanded->clear();
+        const Node& built = *request.built;
+        built.ForEachComponent<Component>(Search::IncludeInactive, [&built](Component& component) {
+            // Work ahead is only a head start: what fails here fails again, and is reported, where it is done anyway.
+            try {
+                component.OnBuiltAhead(built);
+            } catch (const std::exception& error) {
+                Log::Info("{} did nothing ahead of the load: {}", component.LogName(), error.what());
+            }
+        });
+        return false;
+    }
+    return true;
+}
+
+void Scene::Replace(const std::string& sceneName, std::unique_ptr<Node> holder) {
     Unload(true);
     name = sceneName;
 

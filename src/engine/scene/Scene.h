@@ -18,8 +18,10 @@ public:
     /// The nameless node above the top of the scene.
     static Node& Root() { return *Global<Scene>().root; }
 
-    /// Replaces the scene at the end of this frame, but for nodes marked to survive, and ends in the next frame after
-    /// the new components' first frames. A faulty scene throws its `ContentError` and leaves the old one standing.
+    /// Replaces the scene, but for nodes marked to survive, and ends in the frame after the new components' first
+    /// frames. The files that it needs are parsed on a worker thread meanwhile and its nodes are built in the frame
+    /// before, so that no frame of the change holds all of the work. A faulty scene throws its `ContentError` and
+    /// leaves the old one standing.
     static Task<> Load(std::string sceneName);
     /// Whether content holds a scene of this name.
     static bool Exists(std::string_view sceneName);
@@ -57,7 +59,9 @@ private:
     friend class Node;
     struct LoadRequest;
 
-    void Replace(const std::string& sceneName);
+    /// Whether the load at the front of the queue is ready for `Replace`; it takes the frame's share of the work.
+    bool Prepare(LoadRequest& request);
+    void Replace(const std::string& sceneName, std::unique_ptr<Node> holder);
     void DestroyNodes(std::vector<Ref<Node>> nodes);
     void DestroyPending();
     void Unload(bool keepSurvivors);

@@ -1,3 +1,5 @@
+#include <future>
+
 #include "engine/content/Json.h"
 #include "engine/content/Settings.h"
 #include "engine/content/Yaml.h"
@@ -122,6 +124,44 @@ TEST(ContentLibrary, FindsDefinitionsInAnyFileAndRefusesANameGivenTwice) {
     EXPECT_THAT(
         [&] { ContentLibrary(root.Path()).Names("potions"); },
         ThrowsMessage<ContentError>(HasSubstr("potions/rare/b.yaml:3: 'Tonic' is already defined in potions/a.yaml")));
+}
+
+TEST(ContentLibrary, TakesOverFilesReadOnAWorkerRoundByRoundAndLeavesAFaultyOneToItsFirstUse) {
+    const TemporaryFolder root;
+    std::filesystem::create_directories(root.Path() / "scenes");
+    std::filesystem::create_directories(root.Path() / "templates");
+    ASSERT_FALSE(ReplaceFile(root.Path() / "scenes/Yard.yaml", "Yard:\n  - {name: Gate, template: Arch}\n"));
+    ASSERT_FALSE(ReplaceFile(root.Path() / "templates/stone.yaml", "Arch: {children: [{template: Pillar}]}\n"));
+    ASSERT_FALSE(ReplaceFile(root.Path() / "templates/wood.yaml", "Pillar: {}\nPlank: [\n"));
+    ContentLibrary library(root.Path());
+    library.Names("templates");
+    const auto readOnAWorker = [](std::vector<ContentLibrary::UnparsedFile> files) {
+        return std::async(std::launch::async, &ContentLibrary::Parse, std::move(files)).get();
+    };
+    const auto namesOf = [](const std::vector<ContentLibrary::UnparsedFile>& files) {
+        std::vector<std::string> names;
+        for (const auto& file : files) names.push_back(file.name);
+        return names;
+    };
+
+    std::vector<ContentLibrary::ParsedFile> scene = readOnAWorker(library.UnparsedFileOf("scenes", "Yard"));
+    ASSERT_EQ(scene.size(), 1);
+    const std::vector<ContentLibrary::UnparsedFile> named = library.UnparsedFilesNamedIn(*scene[0].value);
+    EXPECT_THAT(namesOf(named), testing::ElementsAre("templates/stone.yaml"));
+    library.Adopt(std::move(scene));
+    EXPECT_TRUE(library.UnparsedFileOf("scenes", "Yard").empty());
+    EXPECT_EQ(library.Find("scenes", "Yard").Items().at(0)["template"].Text(), "Arch");
+
+    std::vector<ContentLibrary::ParsedFile> arch = readOnAWorker(named);
+    EXPECT_THAT(namesOf(library.UnparsedFilesNamedIn(*arch[0].value)), testing::ElementsAre("templates/wood.yaml"));
+    library.Adopt(std::move(arch));
+    EXPECT_TRUE(library.UnparsedFilesNamedIn(library.Find("scenes", "Yard")).empty());
+
+    std::vector<ContentLibrary::ParsedFile> faulty = readOnAWorker(library.UnparsedFileOf("templates", "Pillar"));
+    EXPECT_FALSE(faulty.at(0).value);
+    library.Adopt(std::move(faulty));
+    EXPECT_THAT([&] { library.Find("templates", "Pillar"); },
+                ThrowsMessage<ContentError>(HasSubstr("templates/wood.yaml:")));
 }
 
 TEST_F(Content, ThePlayersSettingsOverrideSingleKeysUnlessTheFileIsFaulty) {

@@ -77,6 +77,28 @@ TEST_F(Paths, LeadRoundWallsAndFailOffTheMesh) {
     EXPECT_FALSE(Navigation::FindPath({0, 0, -8}, {0, 0, 8}, path));
 }
 
+TEST_F(Paths, BakedAheadOfALoadStillLeadRoundWhatSurvivedTheOldScene) {
+    Define("scenes", R"(
+Yard:
+  - {name: Floor, layer: Ground, position: [0, -1, 0], BoxCollider: {size: [20, 2, 20]}}
+  - {name: Navigation, NavMesh: {floors: Ground, walls: Wall}}
+  - {layer: Wall, position: [-6, 1, 0], BoxCollider: {size: [8, 2, 1]}})");
+    for (const bool hasSurvivor : {false, true}) {
+        Load(hasSurvivor
+                 ? "[{name: Kept, survives: true, layer: Wall, position: [2, 1, 0], BoxCollider: {size: [8, 2, 1]}}]"
+                 : "[]");
+        Start(Scene::Load("Yard"));
+        ASSERT_TRUE(RunUntil([] { return Scene::Name() == "Yard"; }, 1));
+        ASSERT_TRUE(CanReach({0, 0, -8}, {0, 0, 8})) << hasSurvivor;
+        // Straight through the gap in the scene's own wall, or round the end of the one that was kept.
+        if (hasSurvivor) {
+            EXPECT_GT(PathLength(), 19);
+        } else {
+            EXPECT_NEAR(PathLength(), 16, 0.1);
+        }
+    }
+}
+
 TEST_F(Paths, ClimbRampsAndEndAtGaps) {
     LoadOnFloor(R"(
 - {layer: Ground, position: [0, 0, 10], rotation: [-30, 0, 0], BoxCollider: {center: [0, -0.5, 4], size: [4, 1, 8]}}

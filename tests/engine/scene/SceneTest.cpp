@@ -24,9 +24,11 @@ Next:
 
     std::string journal;
     Start(LoadAndNote("Next", &journal));
-    Step(2);
+    // The old scene goes on while the new one is expanded, and while it is built.
+    Step(4);
     EXPECT_EQ(journal,
-              "Old first, Old frame, Old disable, Old destroy, A wake, Off wake, Early wake, A enable, Early enable, "
+              "Old first, Old frame, Old frame, Old frame, Old disable, Old destroy, A wake, Off wake, Early wake, A "
+              "enable, Early enable, "
               "Early first, A first, Early frame, A frame");
     EXPECT_TRUE(kept);
     EXPECT_EQ(Scene::Name(), "Next");
@@ -36,7 +38,7 @@ TEST_F(Scenes, AFaultySceneLeavesTheOldOneStanding) {
     Define("scenes", "Broken: [{name: A, Probe: {target: Nowhere}}]");
     Load("- {name: Old}");
     Start(Scene::Load("Broken"));
-    Step(2);
+    Step(3);
     ExpectError("test.yaml:1: there is no node 'Nowhere'");
     EXPECT_TRUE(Scene::Find("Old"));
 }

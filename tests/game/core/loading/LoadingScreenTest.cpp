@@ -1,4 +1,7 @@
 #include "engine/canvas/CanvasQueries.h"
+#include "game/core/application/ApplicationStateMachine.h"
+#include "game/core/application/AssetKeys.h"
+#include "game/core/application/GameState.h"
 #include "game/core/loading/ILoadingScreenService.h"
 #include "game/core/loading/LoadingScreenBehaviour.h"
 #include "support/GameTest.h"
@@ -85,6 +88,21 @@ TEST_F(LoadingScreen, LettersBounceInRealTimeAndTheCircleFillsInGameTime) {
     Service().HideSceneLoadingScreenInstantly();
     const Vec2 stopped(Fill(), Lift(0));
     EXPECT_FALSE(RunUntil([&] { return Vec2(Fill(), Lift(0)) != stopped; }, 6));
+}
+
+TEST_F(LoadingScreen, FadesInOverTheFramesInWhichTheNextLevelIsReadAndBuilt) {
+    const std::string before = Scene::Name();
+    Get<ApplicationStateMachine>().Enter<GameState>(LevelType::Castle, LoadingScreenType::Default);
+    std::vector<float> opacities;
+    for (int frame = 0; frame < 60 && Scene::Name() == before; ++frame) {
+        opacities.push_back(Opacity());
+        Step();
+    }
+    // Its files, the templates that they name, the expansion and the build each take a frame at least.
+    EXPECT_GE(opacities.size(), 5);
+    EXPECT_TRUE(std::ranges::adjacent_find(opacities, std::greater_equal<>()) == opacities.end());
+    EXPECT_EQ(Scene::Name(), AssetKeys::SceneKeys::LevelTypeToAssetKey(LevelType::Castle));
+    WaitUntilReady();
 }
 
 } // namespace
