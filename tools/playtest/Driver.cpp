@@ -195,8 +195,19 @@ void Driver::Travel(Arguments& arguments, DataValue& answer) {
         Ready(arguments, answer);
     });
     double longest = 0;
-    for (const FrameCost& cost : costs) longest = std::max(longest, cost.logicMs + cost.drawMs);
-    answer.Set("frames", std::ssize(costs)).Set("longestFrameMs", Thousandths(longest));
+    // Each frame over half the budget, as [frame, logic, drawing], to tell where a change still stalls.
+    DataValue slow = DataValue::List();
+    for (std::size_t frame = 0; frame < costs.size(); ++frame) {
+        const FrameCost& cost = costs[frame];
+        longest = std::max(longest, cost.logicMs + cost.drawMs);
+        if (cost.logicMs + cost.drawMs > 50) {
+            slow.Add(DataValue::List()
+                         .Add(static_cast<std::int64_t>(frame))
+                         .Add(Thousandths(cost.logicMs))
+                         .Add(Thousandths(cost.drawMs)));
+        }
+    }
+    answer.Set("frames", std::ssize(costs)).Set("longestFrameMs", Thousandths(longest)).Set("slowFrames", slow);
 }
 
 void Driver::ShowScene(Arguments& arguments, DataValue&) {

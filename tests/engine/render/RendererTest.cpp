@@ -161,6 +161,30 @@ TEST_F(RendererTest, TheMapCameraTakesOverAndShowsItsOwnLayers) {
     EXPECT_EQ(Camera::Main(), &Find<Camera>("Eye"));
 }
 
+TEST_F(RendererTest, WithoutACameraTheFirstViewIsReadiedOnceUnseen) {
+    Screen::SetSize({200, 200});
+    Load(R"(
+- {name: Sun, rotation: [45, 90, 0], Light: {color: white}, Atmosphere: {shadeColor: "#0000ff"}}
+- {name: Land, MeshRenderer: {model: {plate: 40, color: "#00ff00"}, material: Unlit}}
+- {name: Roof, position: [0, 4, 0], MeshRenderer: {model: {box: [2, 0.1, 2]}}}
+- {name: Glass, position: [0, 6, 0], MeshRenderer: {model: {box: 1, color: "#ff000080"}}}
+- {name: Eye, active: false, position: [0, 20, 0], rotation: [90, 0, 0], Camera: {orthographic: true, layers: Default}}
+)");
+    // A frame spends a bounded time on it, and the first ones also build the programs.
+    int triangles = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+        const Picture unseen;
+        ASSERT_EQ(unseen.Count(Color::Black()), 200 * 200);
+        triangles += Renderer::Statistics().triangles;
+    }
+    EXPECT_EQ(triangles, (2 + 12) + (2 + 12 + 12)) << "shadows (the glass casts none) and surfaces, once each";
+
+    Find("Eye").SetActive(true);
+    const Picture seen;
+    EXPECT_THAT(seen.AtWorld({-8, 0, -8}), IsColor(Green));
+    EXPECT_GT(seen.AtWorld({0, 0, 0}).r, 0.5f) << "the glass over the roof";
+}
+
 TEST_F(RendererTest, AMaterialIsSharedUntilARendererAsksForItsOwn) {
     Define(Material::Folder, "Paint: {shader: Unlit, swatches: [white, '#0000ff']}");
     Show(R"(

@@ -18,6 +18,8 @@ constexpr Color NoSky = {0.19f, 0.3f, 0.47f, 1};
 constexpr int SolidSeaOrder = 1;
 constexpr int SeeThroughSeaOrder = -1000;
 constexpr float OverlayDepth = 100000;
+/// How long a frame without a view of the world may spend readying the first one.
+constexpr double PreparationBudgetMs = 25;
 
 bool IsSea(const Material& material) {
     return material.shader == Shader::Water || material.shader == Shader::Mist;
@@ -31,10 +33,13 @@ void FramePainter::Draw(const QualityProfile& quality, float renderScale) {
     const bool isMultisampled = quality.samples > 1;
     const Camera* camera = Camera::Shown();
     if (!camera) {
+        firstView.Prepare(meshPainter, quality, PreparationBudgetMs);
         display.Clear(Color::Black().ToVec4());
     } else if (size == display.Size() && !isMultisampled && !quality.edgeFilter) {
+        firstView.Forget();
         DrawWorld(*camera, quality, display);
     } else {
+        firstView.Forget();
         if (!picture || picture->Size() != size) picture = gl::Framebuffer::ForColor(size, 1), multisampled.reset();
         if (isMultisampled && !multisampled) multisampled = gl::Framebuffer::ForColor(size, quality.samples);
         DrawWorld(*camera, quality, isMultisampled ? *multisampled : *picture);

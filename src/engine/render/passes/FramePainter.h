@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Drawable.h"
+#include "engine/render/passes/FirstViewPreparer.h"
 #include "engine/render/passes/ScreenPainter.h"
 #include "engine/render/passes/ShadowMap.h"
 
@@ -33,6 +34,7 @@ private:
     MeshPainter meshPainter;
     ScreenPainter screenPainter;
     ShadowMap shadowMap;
+    FirstViewPreparer firstView;
     std::optional<gl::Framebuffer> picture;
     std::optional<gl::Framebuffer> multisampled;
     Atmosphere plainAtmosphere;
