@@ -95,18 +95,22 @@ DataValue ProcessReport() {
 DataValue CostReport(const std::vector<FrameCost>& costs) {
     double allocations = 0;
     std::vector<int> triangles;
+    std::vector<int> drawCalls;
     for (const FrameCost& cost : costs) {
         allocations += static_cast<double>(cost.allocations);
         triangles.push_back(cost.triangles);
+        drawCalls.push_back(cost.drawCalls);
     }
     // The most come with a sheet of shadows laid anew; the median is what an ordinary frame draws.
     std::ranges::sort(triangles);
+    std::ranges::sort(drawCalls);
     return DataValue::Map()
         .Set("logicMs", Spread(costs, &FrameCost::logicMs))
         .Set("drawMs", Spread(costs, &FrameCost::drawMs))
         .Set("allocations", Thousandths(allocations / static_cast<double>(costs.size())))
         .Set("triangles", triangles.empty() ? 0 : triangles.back())
-        .Set("trianglesMedian", triangles.empty() ? 0 : triangles[triangles.size() / 2]);
+        .Set("trianglesMedian", triangles.empty() ? 0 : triangles[triangles.size() / 2])
+        .Set("drawCallsMedian", drawCalls.empty() ? 0 : drawCalls[drawCalls.size() / 2]);
 }
 
 } // namespace playtest

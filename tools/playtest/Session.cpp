@@ -60,6 +60,7 @@ FrameCost Session::RunMeasuredFrame() {
         Renderer::Finish();
     });
     cost.triangles = Renderer::Statistics().triangles;
+    cost.drawCalls = Renderer::Statistics().drawCalls;
     return cost;
 }
 

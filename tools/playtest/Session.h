@@ -16,6 +16,7 @@ struct FrameCost {
     double drawMs = 0;
     std::uint64_t allocations = 0;
     int triangles = 0;
+    int drawCalls = 0;
 };
 
 /// Runs an application's frames on its virtual clock, as fast as the machine allows.

@@ -146,7 +146,8 @@ void main() {
 #endif
     color.a *= smoothstep(0.3, 0.75, cloud);
 #elif TAPS > 0
-    color.rgb += sunlit * Sunshine();
+    // Faces turned from the sun need no look-ups.
+    if (sunlit.r + sunlit.g + sunlit.b > 0.0) color.rgb += sunlit * Sunshine();
 #endif
 
 #if DISSOLVE
