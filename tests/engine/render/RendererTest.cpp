@@ -185,6 +185,18 @@ TEST_F(RendererTest, WithoutACameraTheFirstViewIsReadiedOnceUnseen) {
     EXPECT_GT(seen.AtWorld({0, 0, 0}).r, 0.5f) << "the glass over the roof";
 }
 
+TEST_F(RendererTest, AWorldThatLosesItsCameraStaysAsLastSeenUntilAnotherShows) {
+    Show(R"(
+- {name: Land, MeshRenderer: {model: {plate: 40, color: "#00ff00"}, material: Unlit}}
+)");
+    EXPECT_THAT(Picture().At({100, 100}), IsColor(Green));
+    Find("Eye").SetActive(false);
+    Find("Land").SetActive(false);
+    EXPECT_THAT(Picture().At({100, 100}), IsColor(Green)) << "as a loading screen comes over it";
+    Find("Eye").SetActive(true);
+    EXPECT_THAT(Picture().At({100, 100}), IsColor(Color::Black()));
+}
+
 TEST_F(RendererTest, AMaterialIsSharedUntilARendererAsksForItsOwn) {
     Define(Material::Folder, "Paint: {shader: Unlit, swatches: [white, '#0000ff']}");
     Show(R"(

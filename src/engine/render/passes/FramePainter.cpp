@@ -34,9 +34,16 @@ void FramePainter::Draw(const QualityProfile& quality, float renderScale) {
     const Camera* camera = Camera::Shown();
     if (!camera) {
         firstView.Prepare(meshPainter, quality, PreparationBudgetMs);
-        display.Clear(Color::Black().ToVec4());
+        // A level that has just gone stays as it was last seen, under the loading screen that is coming over it.
+        if (isPictureHeld) {
+            display.Bind();
+            screenPainter.DrawPicture(picture->GetTexture(), quality.edgeFilter);
+        } else {
+            display.Clear(Color::Black().ToVec4());
+        }
     } else if (size == display.Size() && !isMultisampled && !quality.edgeFilter) {
         firstView.Forget();
+        isPictureHeld = false;
         DrawWorld(*camera, quality, display);
     } else {
         firstView.Forget();
@@ -46,6 +53,7 @@ void FramePainter::Draw(const QualityProfile& quality, float renderScale) {
         if (isMultisampled) multisampled->CopyTo(*picture);
         display.Bind();
         screenPainter.DrawPicture(picture->GetTexture(), quality.edgeFilter);
+        isPictureHeld = true;
     }
     DrawOverlay(display.Size());
 }

@@ -37,6 +37,8 @@ private:
     FirstViewPreparer firstView;
     std::optional<gl::Framebuffer> picture;
     std::optional<gl::Framebuffer> multisampled;
+    /// Whether `picture` holds the world as last drawn.
+    bool isPictureHeld = false;
     Atmosphere plainAtmosphere;
     std::vector<MeshRenderer*> meshes;
     std::vector<Job> jobs;
