@@ -1,5 +1,6 @@
 #include "playtest/Driver.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -190,10 +191,15 @@ void Driver::Travel(Arguments& arguments, DataValue& answer) {
     Ready(arguments, answer);
     // In play the level has been drawn before the player leaves it, so its own first drawing is not the change's.
     (void)session.Measure([this] { session.Step(); });
+    // What the call to enter does at once belongs to the frame in which a player would leave: the first.
+    double enteringMs = 0;
     std::vector<FrameCost> costs = session.Measure([&] {
+        const auto start = std::chrono::steady_clock::now();
         Scene::ProjectContainer().Get<ApplicationStateMachine>().Enter<GameState>(level, LoadingScreenType::Default);
+        enteringMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         Ready(arguments, answer);
     });
+    if (!costs.empty()) costs.front().logicMs += enteringMs;
     double longest = 0;
     // Each frame over half the budget, as [frame, logic, drawing], to tell where a change still stalls.
     DataValue slow = DataValue::List();
