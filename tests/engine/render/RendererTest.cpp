@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/platform/Screen.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
@@ -71,6 +73,57 @@ TEST_F(RendererTest, ATravellingCameraKeepsItsShadowsWithoutDrawingThemAllAtOnce
         Find("Eye").SetPosition({x, 20, 0});
         ASSERT_LT(Picture().AtWorld({x + 9, 0, 0}).r, 0.1f) << x;
         ASSERT_LT(Renderer::Statistics().triangles, 12000) << x;
+    }
+}
+
+TEST_F(RendererTest, SomethingMovingBesideATravellingCameraKeepsBothShadows) {
+    // While no next sheet is drawn, the other one takes the copy that what moves is drawn over.
+    std::string scene = R"(
+- {name: Sun, rotation: [45, 0, 0], Light: {color: white}, Atmosphere: {shadeColor: "#0000ff"}}
+- {name: Floor, MeshRenderer: {model: {plate: 400}}}
+- {name: Bird, MeshRenderer: {model: {box: [2, 0.1, 2]}}}
+)";
+    for (int i = 0; i < 20; ++i) {
+        scene += fmt::format("- {{position: [0, {0}, -{0}], MeshRenderer: {{model: Beam}}}}\n", 12 + i);
+    }
+    Define(Model::Folder, "Beam: {box: 1, row: {count: 200, step: [1, 0, 0]}}");
+    Show(scene);
+    for (int draw = 0; draw < 3; ++draw) {
+        Find("Bird").SetPosition({-5, 4, draw * 0.01f});
+        Renderer::Draw();
+    }
+    for (float x = 0; x < 24; x += 0.2f) {
+        Find("Eye").SetPosition({x, 20, 0});
+        Find("Bird").SetPosition({x - 5, 4, 0});
+        const Picture picture;
+        ASSERT_LT(picture.AtWorld({x + 9, 0, 0}).r, 0.1f) << x;
+        ASSERT_LT(picture.AtWorld({x - 5, 0, 4}).r, 0.1f) << x;
+        ASSERT_GT(picture.AtWorld({x - 5, 0, -4}).r, 0.85f) << x;
+        ASSERT_LT(Renderer::Statistics().triangles, 12000) << x;
+    }
+}
+
+TEST_F(RendererTest, ComingBackToAQualityDrawsAsItDidAtFirst) {
+    Show(R"(
+- {name: Sun, rotation: [45, 90, 0], Light: {color: white}, Atmosphere: {shadeColor: "#0000ff"}}
+- {name: Floor, MeshRenderer: {model: {plate: 400}}}
+- {name: Tower, position: [0, 4, 0], MeshRenderer: {model: {box: [4, 8, 4]}}}
+)");
+    // Its pictures are first made at the highest quality, whose picture takes only the multisampled one's colour.
+    Renderer::SetQualityLevel(Renderer::QualityLevels - 1);
+    Screen::SetSize({100, 100});
+    Renderer::Draw();
+    Screen::SetSize({200, 200});
+    std::map<int, Picture> first;
+    for (int level = Renderer::QualityLevels - 1; level >= 0; --level) {
+        Renderer::SetQualityLevel(level);
+        const Picture& picture = first.try_emplace(level).first->second;
+        EXPECT_GT(picture.AtWorld({0, 8, 0}).r, 0.85f) << "the tower's lit top hides the floor, at " << level;
+        EXPECT_LT(picture.AtWorld({6, 0, 0}).r, 0.1f) << level;
+    }
+    for (const int level : {1, 3, 0, 3, 1, 2}) {
+        Renderer::SetQualityLevel(level);
+        EXPECT_TRUE(Picture().pixels.pixels == first.at(level).pixels.pixels) << level;
     }
 }
 

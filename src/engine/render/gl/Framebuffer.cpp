@@ -33,6 +33,15 @@ Framebuffer Framebuffer::ForColor(IVec2 size, int samples) {
     return target;
 }
 
+Framebuffer Framebuffer::ForResolvedColor(IVec2 size) {
+    Framebuffer target(size);
+    target.handle = Handle(Handle::Kind::Framebuffer);
+    target.Bind();
+    const Texture& color = target.texture.emplace(size, nullptr);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.Name(), 0);
+    return target;
+}
+
 Framebuffer Framebuffer::ForDepth(IVec2 size) {
     Framebuffer target(size);
     target.hasColor = false;

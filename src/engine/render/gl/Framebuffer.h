@@ -13,6 +13,8 @@ public:
     static Framebuffer OfDisplay(IVec2 size) { return Framebuffer(size); }
     /// Colour and depth. With one sample a pixel the colour is a texture; more are cut to what the device can do.
     static Framebuffer ForColor(IVec2 size, int samples);
+    /// A colour texture alone, for a multisampled target to be resolved into.
+    static Framebuffer ForResolvedColor(IVec2 size);
     /// A depth texture alone.
     static Framebuffer ForDepth(IVec2 size);
 
@@ -24,6 +26,7 @@ public:
     void CopyTo(const Framebuffer& target) const;
 
     IVec2 Size() const { return size; }
+    bool HasDepth() const { return !hasColor || depthSamples; }
     const Texture& GetTexture() const { return texture.value(); }
 
 private:

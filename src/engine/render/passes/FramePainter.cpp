@@ -47,8 +47,16 @@ void FramePainter::Draw(const QualityProfile& quality, float renderScale) {
         DrawWorld(*camera, quality, display);
     } else {
         firstView.Forget();
-        if (!picture || picture->Size() != size) picture = gl::Framebuffer::ForColor(size, 1), multisampled.reset();
+        // What a multisampled picture is resolved into needs no depth of its own: at the highest quality that is a
+        // picture's worth of memory.
+        if (!picture || picture->Size() != size || picture->HasDepth() == isMultisampled) {
+            multisampled.reset();
+            picture.reset();
+            picture = isMultisampled ? gl::Framebuffer::ForResolvedColor(size) : gl::Framebuffer::ForColor(size, 1);
+        }
         if (isMultisampled && !multisampled) multisampled = gl::Framebuffer::ForColor(size, quality.samples);
+        // A quality without multisampling keeps none of its buffers.
+        if (!isMultisampled) multisampled.reset();
         DrawWorld(*camera, quality, isMultisampled ? *multisampled : *picture);
         if (isMultisampled) multisampled->CopyTo(*picture);
         display.Bind();

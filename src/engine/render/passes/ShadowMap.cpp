@@ -97,16 +97,17 @@ Shadows ShadowMap::Draw(std::span<MeshRenderer* const> meshes, const Camera& cam
                !seenFrustum.Intersects(ShadowReach(mesh->WorldBounds(), away));
     });
     const Sheet& sheet = sheets[current];
+    const gl::Framebuffer* withMoving = nullptr;
     if (!moving.empty()) {
-        if (!whole || whole->Size().x != size) whole = gl::Framebuffer::ForDepth(IVec2(size));
-        sheet.depths->CopyTo(*whole);
-        whole->Bind(Rim);
+        withMoving = &CopyOfCurrent(size);
+        sheet.depths->CopyTo(*withMoving);
+        withMoving->Bind(Rim);
         for (const MeshRenderer* mesh : moving) painter.DrawDepth(*mesh);
     }
 
     const auto inner = static_cast<float>(size - 2 * Rim);
     const Vec3 toMap(Vec2(inner / static_cast<float>(size) / 2), 0.5f);
-    return {.map = &(moving.empty() ? sheet.depths : whole)->GetTexture(),
+    return {.map = &(withMoving ? *withMoving : *sheet.depths).GetTexture(),
             .matrix = Compose(Vec3(0.5f), Quat(), toMap) * sheet.view.viewProjection,
             .texelSize = 2 * std::max(sheet.area.extents.x, sheet.area.extents.y) / inner};
 }
@@ -133,8 +134,23 @@ bool ShadowMap::HasSettled(MeshRenderer& caster) {
     return memory.drawsUntilSettled == 0;
 }
 
+const gl::Framebuffer& ShadowMap::CopyOfCurrent(int size) {
+    if (isPreparingNext) {
+        if (!whole || whole->Size().x != size) whole = gl::Framebuffer::ForDepth(IVec2(size));
+        return *whole;
+    }
+    // The other sheet holds nothing that is kept while no next one is being drawn on it: it is laid, and so wiped,
+    // before it is drawn on again. At the highest quality that spares a sheet of 8 MiB for as long as none is.
+    whole.reset();
+    Sheet& spare = sheets[1 - current];
+    if (!spare.depths || spare.depths->Size().x != size) spare.depths = gl::Framebuffer::ForDepth(IVec2(size));
+    ++spare.number;
+    spare.casterCount = 0;
+    return *spare.depths;
+}
+
 void ShadowMap::Lay(Sheet& sheet, const Bounds& seen, int size) const {
-    if (sheet.view.size.x != size) sheet.depths = gl::Framebuffer::ForDepth(IVec2(size));
+    if (!sheet.depths || sheet.depths->Size().x != size) sheet.depths = gl::Framebuffer::ForDepth(IVec2(size));
     const Vec3 extents = ExtentsAround(seen);
     const Vec3 texel = extents * 2.0f / static_cast<float>(size - 2 * Rim);
     sheet.area = {glm::round(seen.center / texel) * texel, extents};

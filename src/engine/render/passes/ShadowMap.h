@@ -32,12 +32,15 @@ private:
     /// Puts an empty sheet around what is seen.
     void Lay(Sheet& sheet, const Bounds& seen, int size) const;
     static void Wipe(Sheet& sheet);
+    /// Where the current sheet is copied for what moves to be drawn over it.
+    const gl::Framebuffer& CopyOfCurrent(int size);
     /// Draws the settled casters that a sheet lacks, up to about this many triangles. Returns whether it is complete.
     bool Fill(std::size_t which, std::size_t triangleBudget, MeshPainter& painter);
 
     std::array<Sheet, 2> sheets;
     std::size_t current = 0;
     bool isPreparingNext = false;
+    /// The copy while the other sheet is being drawn on.
     std::optional<gl::Framebuffer> whole;
     Quat sunRotation;
     std::vector<MeshRenderer*> settled;
