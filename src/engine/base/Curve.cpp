@@ -10,6 +10,11 @@ Curve::Curve(std::vector<Key> keys) : keys(std::make_shared<const std::vector<Ke
     if (this->keys->empty()) throw std::invalid_argument("a curve needs a key");
 }
 
+Curve Curve::One() {
+    static const Curve one = SmoothStep(1, 1);
+    return one;
+}
+
 Curve Curve::Linear(std::vector<Key> keys) {
     for (std::size_t i = 1; i < keys.size(); ++i) {
         Key& from = keys[i - 1];

@@ -22,6 +22,8 @@ public:
 
     /// From `from` at time 0 to `to` at time 1, level at both ends.
     static Curve SmoothStep(float from, float to) { return Curve({{0, from}, {1, to}}); }
+    /// `SmoothStep(1, 1)`, whose keys every copy shares: the default of many settings, made without an allocation.
+    static Curve One();
     /// Straight lines between the keys, whatever slopes they carry.
     static Curve Linear(std::vector<Key> keys);
 

@@ -22,11 +22,11 @@ constexpr AnchorPreset AnchorPresets[] = {
 };
 
 const AnchorPreset& FindPreset(std::string_view name, const Fields& fields) {
-    std::vector<std::string_view> names;
     for (const AnchorPreset& preset : AnchorPresets) {
         if (preset.name == name) return preset;
-        names.push_back(preset.name);
     }
+    std::vector<std::string_view> names;
+    for (const AnchorPreset& preset : AnchorPresets) names.push_back(preset.name);
     fields.Check(false, fmt::format("unknown anchor '{}'{}", name, SuggestName(name, names)));
     return AnchorPresets[0];
 }

@@ -1,3 +1,4 @@
+#include <array>
 #include <charconv>
 
 #include <fmt/core.h>
@@ -51,12 +52,20 @@ Color ReadHexColor(const DataValue& value, std::string_view digits) {
 std::vector<Curve::Key> ReadKeys(const DataValue& value) {
     if (!value.IsList() || value.Items().empty()) value.Fail("expected a list of keys");
     std::vector<Curve::Key> keys;
+    keys.reserve(value.Items().size());
     for (const DataValue& item : value.Items()) {
-        const auto numbers = ReadContent<std::vector<float>>(item);
-        if (numbers.size() < 2 || numbers.size() > 4) item.Fail("a key is a time, a value and up to two slopes");
+        // Read in place rather than as a list of its own: a curve has many keys, and content makes many curves.
+        if (!item.IsList()) item.Fail("expected a list");
+        std::array<float, 4> numbers{};
+        for (std::size_t i = 0; i < item.Items().size(); ++i) {
+            const auto number = ReadContent<float>(item.Items()[i]);
+            if (i < numbers.size()) numbers[i] = number;
+        }
+        const std::size_t count = item.Items().size();
+        if (count < 2 || count > 4) item.Fail("a key is a time, a value and up to two slopes");
         if (!keys.empty() && numbers[0] < keys.back().time) item.Fail("keys must be in order of time");
-        const bool hasSlope = numbers.size() > 2;
-        keys.push_back({numbers[0], numbers[1], hasSlope ? numbers[2] : 0, hasSlope ? numbers.back() : 0});
+        const bool hasSlope = count > 2;
+        keys.push_back({numbers[0], numbers[1], hasSlope ? numbers[2] : 0, hasSlope ? numbers[count - 1] : 0});
     }
     return keys;
 }

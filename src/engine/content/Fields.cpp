@@ -40,14 +40,24 @@ void Fields::Visit(std::string_view name, bool required, void* field, Accessor a
         std::string reason = fmt::format("the required field '{}' is missing", name);
         for (const DataValue& other : source->Items()) {
             if (&other != member && SpellingDistance(other.Key(), name) <= LikelyTypoDistance &&
-                std::ranges::find(known, other.Key()) == known.end()) {
+                std::ranges::find(Known(), other.Key()) == Known().end()) {
                 reason += fmt::format(" (is '{}' meant to be it?)", other.Key());
             }
         }
         Check(false, reason);
     }
-    known.push_back(member ? member->Key() : name);
+    AddKnown(member ? member->Key() : name);
     if (member) access(field, member, nullptr, nullptr, context);
+}
+
+void Fields::AddKnown(std::string_view name) {
+    if (knownCount < fewKnown.size()) {
+        fewKnown[knownCount] = name;
+    } else {
+        if (knownCount == fewKnown.size()) manyKnown.assign(fewKnown.begin(), fewKnown.end());
+        manyKnown.push_back(name);
+    }
+    ++knownCount;
 }
 
 void Fields::Check(bool holds, std::string_view rule) const {
@@ -59,8 +69,8 @@ void Fields::Check(bool holds, std::string_view rule) const {
 void Fields::Finish() const {
     if (!source || context.isRecord) return;
     for (const DataValue& member : source->Items()) {
-        if (std::ranges::find(known, member.Key()) == known.end()) {
-            member.Fail("unknown field" + SuggestName(member.Key(), known));
+        if (std::ranges::find(Known(), member.Key()) == Known().end()) {
+            member.Fail("unknown field" + SuggestName(member.Key(), Known()));
         }
     }
 }

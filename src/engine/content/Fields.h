@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <list>
 #include <map>
 #include <optional>
@@ -98,7 +99,17 @@ private:
     std::string* json = nullptr;
     bool isFirstMember = true;
     ReadContext context;
-    std::vector<std::string_view> known;
+    /// The names asked for, kept inside the reader while they are few, so that reading a component costs no
+    /// allocation for them.
+    std::span<const std::string_view> Known() const {
+        return knownCount <= fewKnown.size() ? std::span<const std::string_view>(fewKnown.data(), knownCount)
+                                             : std::span<const std::string_view>(manyKnown);
+    }
+    void AddKnown(std::string_view name);
+
+    std::array<std::string_view, 16> fewKnown;
+    std::vector<std::string_view> manyKnown;
+    std::size_t knownCount = 0;
 };
 
 /// Reads a piece of content, strictly.

@@ -50,6 +50,9 @@ Material& ParticleEffect::OwnMaterial() {
 
 void ParticleEffect::OnEnabled() {
     Effect::OnEnabled();
+    // While the scene is made rather than when it first plays, which is in the middle of a fight for the pooled
+    // effects of a hit.
+    stream.Reserve();
     if (playing || playOnWake) Begin();
 }
 

@@ -85,10 +85,10 @@ struct ParticleSettings {
     Spread size{1, 1};
     float aspect = 1;
     float stretch = 0;
-    Curve sizeOverLife = Curve::SmoothStep(1, 1);
+    Curve sizeOverLife = Curve::One();
     std::vector<Color> colors{Color::White()};
     Gradient colorOverLife;
-    Curve alphaOverLife = Curve::SmoothStep(1, 1);
+    Curve alphaOverLife = Curve::One();
     Spread angle;
     Spread spin;
     Spread tumble;

@@ -22,8 +22,12 @@ std::size_t LikelyCount(const ParticleSettings& settings) {
 
 } // namespace
 
-void ParticleStream::Start(std::uint64_t seed) {
+void ParticleStream::Reserve() {
     particles.reserve(LikelyCount(settings));
+}
+
+void ParticleStream::Start(std::uint64_t seed) {
+    Reserve();
     random = RandomGenerator(seed);
     spot = Vec2{random.Value(), random.Value()};
     const bool isWarm = settings.looping && settings.prewarm;

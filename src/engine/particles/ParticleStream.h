@@ -14,6 +14,8 @@ public:
 
     /// Starts the timeline afresh. Particles that are under way fly on.
     void Start(std::uint64_t seed);
+    /// Sets aside room for as many particles as can live at once, which `Start` does too if it has not been done.
+    void Reserve();
     void StopEmitting() { emitting = false; }
     void Clear();
     /// Lets time pass, in which the emitter has moved to `pose`.

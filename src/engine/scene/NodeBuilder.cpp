@@ -8,16 +8,50 @@ namespace engine {
 namespace {
 constexpr std::array<std::string_view, 11> NodeKeys{"name",  "template", "with",  "overrides", "position", "rotation",
                                                     "scale", "active",   "layer", "survives",  "children"};
+
+/// What a member of a node other than its components is; a key that names neither is an error when it is built.
+bool IsNodeKey(std::string_view key) {
+    return key == "name" || key == "position" || key == "rotation" || key == "scale" || key == "active" ||
+           key == "layer" || key == "survives" || key == "children";
 }
+
+std::size_t ComponentsOf(const DataValue& definition) {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(definition.Items(), [](const DataValue& member) { return !IsNodeKey(member.Key()); }));
+}
+
+/// Counts the nodes and components in a definition and below it, so that the builder's lists are sized once.
+void Count(const DataValue& definition, std::size_t& nodes, std::size_t& components) {
+    ++nodes;
+    components += ComponentsOf(definition);
+    for (const DataValue& child : definition["children"].Items()) Count(child, nodes, components);
+}
+} // namespace
+
+thread_local NodeBuilder::Lists NodeBuilder::spare;
 
 std::unique_ptr<Node> NodeBuilder::Build(std::span<const DataValue> nodes, Layer parentLayer,
                                          const FaultHandler& onFault) {
     std::unique_ptr<Node> holder(new Node(""));
     holder->layer = parentLayer;
+    BuildUnder(*holder, nodes, onFault);
+    return holder;
+}
 
+void NodeBuilder::BuildUnder(Node& holder, std::span<const DataValue> nodes, const FaultHandler& onFault) {
     // Every node and component exists before any field is read, so references may point anywhere.
+    // A build within a build finds no spare lists and makes its own.
     NodeBuilder builder;
-    for (const DataValue& node : nodes) builder.AddNode(node, *holder);
+    builder.index = std::exchange(spare.index, {});
+    builder.components = std::exchange(spare.components, {});
+    std::size_t nodeCount = 0;
+    std::size_t componentCount = 0;
+    for (const DataValue& node : nodes) Count(node, nodeCount, componentCount);
+    builder.index.reserve(nodeCount);
+    builder.components.reserve(componentCount);
+    holder.children.reserve(holder.children.size() + nodes.size());
+    for (const DataValue& node : nodes) builder.AddNode(node, holder);
+    NodeFinder::Sort(builder.index);
     for (const Unread& component : builder.components) {
         try {
             builder.Read(component);
@@ -26,7 +60,12 @@ std::unique_ptr<Node> NodeBuilder::Build(std::span<const DataValue> nodes, Layer
             onFault(error);
         }
     }
-    return holder;
+    builder.index.clear();
+    builder.components.clear();
+    if (builder.index.capacity() > spare.index.capacity()) spare.index = std::move(builder.index);
+    if (builder.components.capacity() > spare.components.capacity()) {
+        spare.components = std::move(builder.components);
+    }
 }
 
 std::unique_ptr<Node> NodeBuilder::BuildScene(const std::string& name, const FaultHandler& onFault) {
@@ -45,6 +84,9 @@ std::vector<DataValue> NodeBuilder::ExpandScene(const std::string& name) {
 
 void NodeBuilder::AddNode(const DataValue& definition, Node& parent) {
     Node& node = Node::Create("", &parent);
+    node.components.reserve(ComponentsOf(definition));
+    const DataValue& children = definition["children"];
+    node.children.reserve(children.Items().size());
     for (const DataValue& member : definition.Items()) {
         const std::string& key = member.Key();
         if (key == "name") {
@@ -66,8 +108,8 @@ void NodeBuilder::AddNode(const DataValue& definition, Node& parent) {
             AddComponent(member, node);
         }
     }
-    index[node.name].push_back(&node);
-    for (const DataValue& child : definition["children"].Items()) AddNode(child, node);
+    index.push_back({node.name, static_cast<int>(index.size()), &node});
+    for (const DataValue& child : children.Items()) AddNode(child, node);
 }
 
 void NodeBuilder::AddComponent(const DataValue& definition, Node& node) {

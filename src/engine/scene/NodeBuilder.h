@@ -15,6 +15,8 @@ public:
     /// Returns a nameless holder whose children are the built nodes. Throws a `ContentError`.
     static std::unique_ptr<Node> Build(std::span<const DataValue> nodes, Layer parentLayer = {},
                                        const FaultHandler& onFault = {});
+    /// `Build` into a holder of one's own, which must not be part of the scene.
+    static void BuildUnder(Node& holder, std::span<const DataValue> nodes, const FaultHandler& onFault = {});
     static std::unique_ptr<Node> BuildScene(const std::string& name, const FaultHandler& onFault = {});
     /// The scene's nodes with their templates worked in, for `Build`. Throws a `ContentError`.
     static std::vector<DataValue> ExpandScene(const std::string& name);
@@ -31,6 +33,13 @@ private:
 
     NodeFinder::Index index;
     std::vector<Unread> components;
+
+    /// The lists of the last build on this thread, cleared, with their room kept for the next one.
+    struct Lists {
+        NodeFinder::Index index;
+        std::vector<Unread> components;
+    };
+    static thread_local Lists spare;
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/scene/NodeFinder.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 namespace engine {
@@ -17,6 +19,10 @@ std::pair<int, int> Route(const Node& from, const Node& to) {
 }
 
 } // namespace
+
+void NodeFinder::Sort(Index& index) {
+    std::ranges::sort(index, {}, [](const Entry& entry) { return std::pair(entry.name, entry.order); });
+}
 
 Node* NodeFinder::Resolve(const DataValue& reference, const ReadContext& context) {
     if (reference.IsNull()) return nullptr;
@@ -39,19 +45,21 @@ Node* NodeFinder::Resolve(const DataValue& reference, const ReadContext& context
     }
 
     std::vector<std::string_view> names;
-    for (const auto& [name, nodes] : context.nodes->index) names.push_back(name);
+    for (const Entry& entry : context.nodes->index) {
+        if (names.empty() || names.back() != entry.name) names.push_back(entry.name);
+    }
     throw IncompleteError(reference.Place(), fmt::format("there is no node '{}'{}", reference.Text(),
                                                          SuggestName(reference.Text(), names)));
 }
 
 Node* NodeFinder::Nearest(std::string_view name, const Node& from, bool belowOnly, const DataValue& reference) const {
-    const auto candidates = index.find(name);
-    if (candidates == index.end()) return nullptr;
+    const auto candidates = std::ranges::equal_range(index, name, {}, &Entry::name);
 
     Node* nearest = nullptr;
     Node* rival = nullptr;
     std::pair<int, int> shortest;
-    for (Node* candidate : candidates->second) {
+    for (const Entry& entry : candidates) {
+        Node* candidate = entry.node;
         const std::pair<int, int> route = Route(from, *candidate);
         if (belowOnly && (route.first > 0 || candidate == &from)) continue;
         if (!nearest || route < shortest) {

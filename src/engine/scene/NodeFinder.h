@@ -1,6 +1,6 @@
 #pragma once
 
-#include <unordered_map>
+#include <vector>
 
 #include "engine/scene/Node.h"
 
@@ -13,7 +13,16 @@ namespace engine {
 /// "A/B" is the nearest B below the nearest A; "." is the own node and ".." its parent.
 class NodeFinder {
 public:
-    using Index = std::unordered_map<std::string_view, std::vector<Node*>>;
+    /// A built node under its name; `order` keeps the nodes of one name in the order in which they were built.
+    struct Entry {
+        std::string_view name;
+        int order;
+        Node* node;
+    };
+    /// Every built node, sorted by name (`Sort`) before anything is resolved.
+    using Index = std::vector<Entry>;
+
+    static void Sort(Index& index);
 
     NodeFinder(const Index& index, Node& origin) : index(index), origin(origin) {}
 

@@ -49,13 +49,21 @@ Container& Scene::CurrentContainer() {
 }
 
 void Scene::Inject(Container& container, Node& node) {
-    for (const Ref<Component>& component : node.GetComponentsInChildren<Component>(Search::IncludeInactive)) {
+    // Held as references, since a service made at first use may change the tree. The list keeps its room for the
+    // next copy; an injection within an injection makes its own.
+    static thread_local std::vector<Ref<Component>> spare;
+    std::vector<Ref<Component>> components = std::exchange(spare, {});
+    node.ForEachComponent<Component>(Search::IncludeInactive,
+                                     [&components](Component& component) { components.emplace_back(component); });
+    for (const Ref<Component>& component : components) {
         try {
             component->inject(container, *component);
         } catch (const std::logic_error& error) {
             throw ContentError(component->Place(), fmt::format("{}: {}", component->LogName(), error.what()));
         }
     }
+    components.clear();
+    if (components.capacity() > spare.capacity()) spare = std::move(components);
 }
 
 void Scene::EndFrame() {

@@ -46,10 +46,15 @@ Node& Template::Instantiate(Vec3 position, Quat rotation, Node* parent) const {
 
 Node& Template::MakeCopy(Node* parent, const Callback<void(Node&)>& place) const {
     if (!parent) parent = &Scene::Root();
-    const std::unique_ptr<Node> holder = NodeBuilder::Build({&Definition(), 1}, parent->GetLayer());
+    // The holder is kept for the next copy, once this one has left it; a copy made within a copy makes its own.
+    static thread_local std::unique_ptr<Node> spareHolder;
+    std::unique_ptr<Node> holder = spareHolder ? std::move(spareHolder) : std::unique_ptr<Node>(new Node(""));
+    holder->layer = parent->GetLayer();
+    NodeBuilder::BuildUnder(*holder, {&Definition(), 1});
     Node& copy = *holder->Children().front();
     Scene::Inject(Scene::CurrentContainer(), copy);
     copy.LinkTo(parent);
+    if (holder->Children().empty()) spareHolder = std::move(holder);
     if (place) place(copy);
     copy.UpdateLive();
     return copy;

@@ -18,7 +18,7 @@ std::string LogName(const Object* target) {
 } // namespace
 
 Tween TweenRunner::Start(const Object& target, detail::TweenPath path, float duration) {
-    if (unused.empty()) unused.push_back(&pool.emplace_back());
+    if (unused.empty()) Grow();
     TweenState& state = *unused.back();
     unused.pop_back();
     state.target = target;
@@ -29,6 +29,13 @@ Tween TweenRunner::Start(const Object& target, detail::TweenPath path, float dur
     tween.state = &state;
     tween.generation = state.generation;
     return tween;
+}
+
+void TweenRunner::Grow() {
+    constexpr std::size_t Batch = 32;
+    const auto& batch = pool.emplace_back(std::make_unique<TweenState[]>(Batch));
+    unused.reserve(pool.size() * Batch);
+    for (std::size_t i = Batch; i-- > 0;) unused.push_back(&batch[i]);
 }
 
 void TweenRunner::Kill(const Object& target) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <memory>
 #include <vector>
 
 #include "engine/tween/TweenState.h"
@@ -19,8 +19,10 @@ public:
 
 private:
     void Release(detail::TweenState& state);
+    void Grow();
 
-    std::deque<detail::TweenState> pool;
+    /// Made a batch at a time, since a tile that opens starts dozens of tweens in one frame; never moved.
+    std::vector<std::unique_ptr<detail::TweenState[]>> pool;
     std::vector<detail::TweenState*> unused;
     std::vector<Tween> running;
 };

@@ -111,6 +111,12 @@ TEST_F(Content, ReadsColoursAndCurves) {
     EXPECT_FLOAT_EQ(ReadContent<Curve>(yaml("{linear: [[0, 2], [2, 4]]}")).Evaluate(0.5f), 2.5f);
     EXPECT_FLOAT_EQ(ReadContent<Curve>(yaml("[[0, 0, 2], [1, 1]]")).Evaluate(0.5f), 0.75f);
     EXPECT_THROW(ReadContent<Curve>(yaml("[[1, 0], [0, 1]]")), ContentError);
+    // Four numbers give the slopes in and out; the slope out of the first key shapes the start.
+    EXPECT_FLOAT_EQ(ReadContent<Curve>(yaml("[[0, 0, 9, 0], [1, 0]]")).Evaluate(0.5f), 0);
+    EXPECT_GT(ReadContent<Curve>(yaml("[[0, 0, 0, 2], [1, 0]]")).Evaluate(0.5f), 0.2f);
+    for (const char* faulty : {"[[0]]", "[[0, 1, 2, 3, 4]]", "[0, 1]", "[[0, x]]", "[]"}) {
+        EXPECT_THROW(ReadContent<Curve>(yaml(faulty)), ContentError) << faulty;
+    }
 }
 
 TEST(ContentLibrary, FindsDefinitionsInAnyFileAndRefusesANameGivenTwice) {
