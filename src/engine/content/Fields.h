@@ -217,6 +217,13 @@ void AppendJsonList(const Items& items, std::string& out) {
     }
     out += ']';
 }
+
+template <class Items>
+DataValue WriteList(const Items& items) {
+    DataValue list = DataValue::List();
+    for (const auto& item : items) list.Add(Codec<std::decay_t<decltype(item)>>::Write(item));
+    return list;
+}
 } // namespace detail
 
 template <class T>
@@ -241,9 +248,7 @@ struct Codec<std::vector<T>> {
     static DataValue Write(const std::vector<T>& items)
         requires requires(T item) { Codec<T>::Write(item); }
     {
-        DataValue list = DataValue::List();
-        for (const T& item : items) list.Add(Codec<T>::Write(item));
-        return list;
+        return detail::WriteList(items);
     }
     static void AppendJson(const std::vector<T>& items, std::string& out)
         requires requires(T item) { Codec<T>::Write(item); }
@@ -263,9 +268,7 @@ struct Codec<std::list<T>> {
     static DataValue Write(const std::list<T>& items)
         requires requires(T item) { Codec<T>::Write(item); }
     {
-        DataValue list = DataValue::List();
-        for (const T& item : items) list.Add(Codec<T>::Write(item));
-        return list;
+        return detail::WriteList(items);
     }
     static void AppendJson(const std::list<T>& items, std::string& out)
         requires requires(T item) { Codec<T>::Write(item); }
