@@ -40,7 +40,7 @@ void Fields::Visit(std::string_view name, bool required, void* field, Accessor a
         std::string reason = fmt::format("the required field '{}' is missing", name);
         for (const DataValue& other : source->Items()) {
             if (&other != member && SpellingDistance(other.Key(), name) <= LikelyTypoDistance &&
-                std::ranges::find(Known(), other.Key()) == Known().end()) {
+                IsUnknown(other.Key())) {
                 reason += fmt::format(" (is '{}' meant to be it?)", other.Key());
             }
         }
@@ -69,7 +69,7 @@ void Fields::Check(bool holds, std::string_view rule) const {
 void Fields::Finish() const {
     if (!source || context.isRecord) return;
     for (const DataValue& member : source->Items()) {
-        if (std::ranges::find(Known(), member.Key()) == Known().end()) {
+        if (IsUnknown(member.Key())) {
             member.Fail("unknown field" + SuggestName(member.Key(), Known()));
         }
     }

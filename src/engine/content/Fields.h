@@ -106,6 +106,10 @@ private:
                                              : std::span<const std::string_view>(manyKnown);
     }
     void AddKnown(std::string_view name);
+    bool IsUnknown(std::string_view name) const {
+        const std::span<const std::string_view> known = Known();
+        return std::ranges::find(known, name) == known.end();
+    }
 
     std::array<std::string_view, 16> fewKnown;
     std::vector<std::string_view> manyKnown;

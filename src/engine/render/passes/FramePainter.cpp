@@ -43,7 +43,10 @@ void FramePainter::Draw(const QualityProfile& quality, float renderScale) {
         }
     } else if (size == display.Size() && !isMultisampled && !quality.edgeFilter) {
         firstView.Forget();
+        // Drawn straight to the display, the world needs no picture of its own.
         isPictureHeld = false;
+        picture.reset();
+        multisampled.reset();
         DrawWorld(*camera, quality, display);
     } else {
         firstView.Forget();
